@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets a fresh Debian 12 machine up for Quillmarsh (run as root) and builds the
+# normal and the sanitizer configuration.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [ "$(id -u)" = 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends \
+        build-essential cmake pkg-config \
+        libgtest-dev libjpeg-dev liblodepng-dev libutfcpp-dev \
+        php8.2-dev php8.2-cli \
+        python3 python3-olefile python3-xlwt python3-xlrd \
+        openssl
+fi
+
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLMARSH_SANITIZE=ON
+cmake --build build-sanitize -j "$jobs"
