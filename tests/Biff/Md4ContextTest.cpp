@@ -40,8 +40,7 @@ std::vector<uint8_t> Bytes(const std::string& sText)
 // The digest OpenSSL computes for a file, as lower-case hex.
 std::string OpenSslMd4Hex(const std::string& sPath)
 {
-    const std::string sCommand =
-        "openssl dgst -md4 -provider legacy -provider default -r '" + sPath + "'";
+    const std::string sCommand = "openssl dgst -md4 -provider legacy -provider default -r '" + sPath + "'";
     FILE* pPipe = popen(sCommand.c_str(), "r");
     EXPECT_NE(pPipe, nullptr);
     if (pPipe == nullptr)

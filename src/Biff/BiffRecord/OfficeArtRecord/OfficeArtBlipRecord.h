@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtRecord.h"
+
+namespace Ledgerkite {
+
+// A picture's bytes behind one or two 16-byte identifiers and a tag byte.
+class OfficeArtBlipRecord : public OfficeArtRecord {
+public:
+    OfficeArtBlipRecord(const OfficeArtRecordHeader* pHeader, const void* pData, uint32_t nDataSize);
+
+    // Where the image starts in the data of a BLIP of that recInstance: the
+    // instances that carry a second identifier put it behind the first.
+    static uint32_t GetImageOffset(uint16_t recInstance);
+
+    const uint8_t* GetImageData() const;
+    uint32_t GetImageDataSize() const;
+};
+
+}  // namespace Ledgerkite

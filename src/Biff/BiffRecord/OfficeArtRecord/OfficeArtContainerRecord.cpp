@@ -1,0 +1,104 @@
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
+
+#include <algorithm>
+
+#include "model/ReportAssertFailure.h"
+
+namespace Ledgerkite {
+
+namespace {
+const uint16_t CONTAINER_VERSION = 0xF;
+}
+
+OfficeArtContainerRecord::OfficeArtContainerRecord(uint16_t recType, uint16_t recLen)
+    : OfficeArtRecord(recType, 0)
+{
+    m_header.recLen = recLen;
+    m_header.SetVersionAndInstance(CONTAINER_VERSION, 0);
+}
+
+OfficeArtContainerRecord::OfficeArtContainerRecord(const OfficeArtRecordHeader* pHeader, const void* pData,
+                                                   uint32_t nDataSize, uint32_t nDepth)
+    : OfficeArtRecord(pHeader, nullptr, 0)
+{
+    LK_ASSERT((m_header.nBitMask & 0xF) == 0xF);
+
+    // A drawing split over several MSODRAWING records has containers whose
+    // recLen runs past the bytes at hand: the parse ends where either ends.
+    const uint8_t* p = static_cast<const uint8_t*>(pData);
+    const uint32_t nEnd = std::min(m_header.recLen, nDataSize);
+    uint64_t nOffset = 0;
+    while (nOffset < nEnd) {
+        const uint32_t nChildOffset = static_cast<uint32_t>(nOffset);
+        OfficeArtRecord* pChild = CreateFromData(p + nChildOffset, nEnd - nChildOffset, nDepth + 1);
+        // A child that cannot be made goes on in bytes not at hand (or is
+        // damaged): stepping over it by its header would misread what follows.
+        if (pChild == nullptr)
+            break;
+        m_pOfficeArtRecordVector.push_back(pChild);
+        nOffset += pChild->GetSize();
+    }
+}
+
+OfficeArtContainerRecord::~OfficeArtContainerRecord()
+{
+    for (OfficeArtRecord* pChild : m_pOfficeArtRecordVector)
+        delete pChild;
+}
+
+bool OfficeArtContainerRecord::IsContainer() const
+{
+    return true;
+}
+
+uint64_t OfficeArtContainerRecord::GetWriteSize() const
+{
+    uint64_t nSize = OfficeArtRecord::GetWriteSize();
+    for (const OfficeArtRecord* pChild : m_pOfficeArtRecordVector)
+        nSize += pChild->GetWriteSize();
+    return nSize;
+}
+
+uint8_t* OfficeArtContainerRecord::Write(uint8_t* p) const
+{
+    p = OfficeArtRecord::Write(p);
+    for (const OfficeArtRecord* pChild : m_pOfficeArtRecordVector)
+        p = pChild->Write(p);
+    return p;
+}
+
+void OfficeArtContainerRecord::AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRecord)
+{
+    const uint64_t nRecLen = m_header.recLen + pOfficeArtRecord->GetWriteSize();
+    LK_ASSERT(nRecLen <= UINT32_MAX);
+    m_header.recLen = static_cast<uint32_t>(nRecLen);
+    m_pOfficeArtRecordVector.push_back(pOfficeArtRecord);
+}
+
+uint16_t OfficeArtContainerRecord::GetNumOfficeArtRecord() const
+{
+    return static_cast<uint16_t>(m_pOfficeArtRecordVector.size());
+}
+
+OfficeArtRecord* OfficeArtContainerRecord::GetOfficeArtRecord(uint16_t nIndex) const
+{
+    LK_ASSERT(nIndex < m_pOfficeArtRecordVector.size());
+    return nIndex < m_pOfficeArtRecordVector.size() ? m_pOfficeArtRecordVector[nIndex] : nullptr;
+}
+
+OfficeArtRecord* OfficeArtContainerRecord::FindOfficeArtRecord(uint16_t recType) const
+{
+    for (OfficeArtRecord* pChild : m_pOfficeArtRecordVector) {
+        if (pChild->GetType() == recType)
+            return pChild;
+        if (pChild->IsContainer()) {
+            OfficeArtRecord* pFound =
+                static_cast<OfficeArtContainerRecord*>(pChild)->FindOfficeArtRecord(recType);
+            if (pFound != nullptr)
+                return pFound;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtRecord.h"
+
+namespace Ledgerkite {
+
+// A shape's property table: recInstance entries of 6 bytes (a uint16 with opid
+// in bits 0-13, fBid in bit 14 and fComplex in bit 15, then the uint32 op),
+// followed by the complex data of the complex properties in entry order.
+class OfficeArtFOPTRecord : public OfficeArtRecord {
+public:
+    static constexpr uint32_t ENTRY_SIZE = 6;
+
+    // An empty table.
+    OfficeArtFOPTRecord();
+    OfficeArtFOPTRecord(const OfficeArtRecordHeader* pHeader, const void* pData, uint32_t nDataSize);
+
+    // Appends a property; a complex one also appends op bytes of pComplexData.
+    void AddProperty(uint16_t opid, bool fBid, bool fComplex, uint32_t op, const void* pComplexData);
+    // The 6-byte entry of the first property with that opid, pointing into the
+    // data; NULL when none of the entries held has it.
+    const uint8_t* FindProperty(uint16_t opid) const;
+};
+
+}  // namespace Ledgerkite

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
+#include "TestSupport.h"
+
+using namespace Ledgerkite;
+using TestSupport::Hex;
+
+namespace {
+
+std::vector<uint8_t> Record(const std::string& sHeaderWordAndType, uint32_t recLen,
+                            const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> bytes = Hex(sHeaderWordAndType);
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(static_cast<uint8_t>(recLen >> (8 * i)));
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+std::vector<uint8_t> Record(const std::string& sHeaderWordAndType, const std::vector<uint8_t>& data)
+{
+    return Record(sHeaderWordAndType, static_cast<uint32_t>(data.size()), data);
+}
+
+std::vector<uint8_t> Join(const std::vector<std::vector<uint8_t>>& pieces)
+{
+    std::vector<uint8_t> bytes;
+    for (const std::vector<uint8_t>& piece : pieces)
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return bytes;
+}
+
+// nLevels records, each holding nPrefix zero bytes and then the next.
+std::vector<uint8_t> Nested(const std::string& sHeaderWordAndType, int nLevels,
+                            const std::vector<uint8_t>& innermost, size_t nPrefix = 0)
+{
+    std::vector<uint8_t> bytes = innermost;
+    for (int i = 0; i < nLevels; ++i)
+        bytes = Record(sHeaderWordAndType, Join({std::vector<uint8_t>(nPrefix, 0), bytes}));
+    return bytes;
+}
+
+const std::string SP = "0F 00 04 F0";
+const std::string DG = "0F 00 02 F0";
+const std::string FBSE = "62 00 07 F0";
+const std::string PNG_TWO_UIDS = "10 6E 1E F0";
+const std::string ANCHOR = "00 00 10 F0";
+const std::string CLIENT_DATA = "00 00 11 F0";
+
+// Reads every byte that any accessor of the tree can reach, so that the
+// sanitizer build sees each of them, and returns the number of records.
+uint32_t Walk(const OfficeArtRecord& record, uint32_t nDepth, uint32_t* pMaxDepth)
+{
+    *pMaxDepth = std::max(*pMaxDepth, nDepth);
+    uint32_t nCount = 1;
+    volatile uint32_t nSum = 0;
+    const ByteView data = record.GetDataView();
+    for (size_t i = 0; i < data.GetSize(); ++i)
+        nSum = nSum + data.GetUint8(i);
+    if (auto pAnchor = dynamic_cast<const OfficeArtClientAnchorSheetRecord*>(&record))
+        nSum = nSum + pAnchor->GetColL() + pAnchor->GetDxL() + pAnchor->GetRwT() + pAnchor->GetDyT() +
+               pAnchor->GetColR() + pAnchor->GetDxR() + pAnchor->GetRwB() + pAnchor->GetDyB();
+    if (auto pFopt = dynamic_cast<const OfficeArtFOPTRecord*>(&record)) {
+        for (uint16_t opid = 0; opid < 0x400; ++opid)
+            if (const uint8_t* pEntry = pFopt->FindProperty(opid))
+                nSum = nSum + ByteView(pEntry, OfficeArtFOPTRecord::ENTRY_SIZE).GetUint32(2);
+    }
+    if (auto pBlip = dynamic_cast<const OfficeArtBlipRecord*>(&record)) {
+        for (uint32_t i = 0; i < pBlip->GetImageDataSize(); ++i)
+            nSum = nSum + pBlip->GetImageData()[i];
+    }
+    if (auto pFbse = dynamic_cast<const OfficeArtFBSERecord*>(&record)) {
+        if (pFbse->GetBlipRecord() != nullptr)
+            nCount += Walk(*pFbse->GetBlipRecord(), nDepth + 1, pMaxDepth);
+    }
+    if (record.IsContainer()) {
+        const auto& container = static_cast<const OfficeArtContainerRecord&>(record);
+        for (uint16_t i = 0; i < container.GetNumOfficeArtRecord(); ++i)
+            nCount += Walk(*container.GetOfficeArtRecord(i), nDepth + 1, pMaxDepth);
+        container.FindOfficeArtRecord(0xFFFF);
+    }
+    return nCount;
+}
+
+}  // namespace
+
+TEST(OfficeArtRecordHostileInput, DamagedRecordsAreRefusedWithoutReadingPastTheirBytes)
+{
+    const std::vector<uint8_t> anchorData(18, 1);
+    const std::vector<uint8_t> blipData(33 + 3, 7);
+    const std::vector<uint8_t> fbseFixed(36, 0);
+
+    enum Outcome { NO_RECORD, RECORD, FAILED_CHECK };
+    const struct {
+        const char* szName;
+        std::vector<uint8_t> bytes;
+        Outcome eOutcome;
+        uint32_t nRecords;  // records in the tree made, when one is
+    } CASES[] = {
+        {"header cut short", Hex("0F 00 04 F0 00 00 00"), NO_RECORD, 0},
+        {"atom longer than its bytes", Record(CLIENT_DATA, 5, Hex("01 02 03")), NO_RECORD, 0},
+        {"shape longer than its bytes", Record(SP, 0xFFFFFFFF, Record(CLIENT_DATA, {})), NO_RECORD, 0},
+        {"drawing longer than its bytes keeps what is there",
+         Record(DG, 0xFFFFFFFF, Join({Record(CLIENT_DATA, {}), Record(CLIENT_DATA, {})})), RECORD, 3},
+        {"child whose size wraps 32 bits ends the parse",
+         Record(DG, 0xFFFFFFF0, Join({Record(DG, 0xFFFFFFF8, {}), Record(CLIENT_DATA, {})})), RECORD, 3},
+        {"child running past its parent is not made",
+         Record(SP, Join({Record(SP, 24, Record(CLIENT_DATA, {})), Record(CLIENT_DATA, {})})), RECORD, 1},
+        {"shape cut inside a child keeps the children before it",
+         Record(SP, Join({Record(CLIENT_DATA, {}), Record(ANCHOR, 18, Hex("02 00 01 00"))})), RECORD, 2},
+        {"anchor shorter than its fields is not made", Record(ANCHOR, Hex("02 00 01 00")), NO_RECORD, 0},
+        {"anchor inside a shape, shorter than its fields",
+         Record(SP, Join({Record(ANCHOR, Hex("02 00")), Record(CLIENT_DATA, {})})), RECORD, 1},
+        {"BLIP shorter than its identifiers", Record(PNG_TWO_UIDS, std::vector<uint8_t>(20, 0)), NO_RECORD,
+         0},
+        {"BLIP of exactly its identifiers", Record(PNG_TWO_UIDS, std::vector<uint8_t>(33, 0)), RECORD, 1},
+        {"FBSE shorter than its fixed fields", Record(FBSE, std::vector<uint8_t>(20, 0)), RECORD, 1},
+        {"FBSE whose name runs past its bytes",
+         Record(FBSE,
+                Join({Hex("06 06 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 FF 00 00 00 00 00 00 00 "
+                          "00 00 00 00 00 00 00 FF 00 00")})),
+         RECORD, 1},
+        {"FBSE embedding something other than a BLIP",
+         Record(FBSE, Join({fbseFixed, Record(CLIENT_DATA, {})})), RECORD, 1},
+        {"FBSE embedding a BLIP", Record(FBSE, Join({fbseFixed, Record(PNG_TWO_UIDS, blipData)})), RECORD, 2},
+        {"FBSE embedding an FBSE embedding an FBSE ...", Nested(FBSE, 200, {}, 36), RECORD, 1},
+        {"property table counting more entries than it holds",
+         Record("03 FF 0B F0", Hex("04 41 01 00 00 00 BF 00")), RECORD, 1},
+        {"container with a wrong version", Record("00 00 04 F0", Record(CLIENT_DATA, {})), FAILED_CHECK, 0},
+        {"FRIT counting more entries than it holds", Record("30 00 18 F1", Hex("01 02 03 04")), FAILED_CHECK,
+         0},
+    };
+    for (const auto& testCase : CASES) {
+        SCOPED_TRACE(testCase.szName);
+        std::unique_ptr<OfficeArtRecord> pRecord;
+        try {
+            pRecord.reset(OfficeArtRecord::CreateFromData(testCase.bytes.data(),
+                                                          static_cast<uint32_t>(testCase.bytes.size())));
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(testCase.eOutcome, FAILED_CHECK);
+            continue;
+        }
+        EXPECT_NE(testCase.eOutcome, FAILED_CHECK);
+        EXPECT_EQ(pRecord != nullptr, testCase.eOutcome == RECORD);
+        if (pRecord != nullptr) {
+            uint32_t nMaxDepth = 0;
+            EXPECT_EQ(Walk(*pRecord, 0, &nMaxDepth), testCase.nRecords);
+        }
+    }
+}
+
+TEST(OfficeArtRecordHostileInput, NestingIsCutAtTheDepthLimit)
+{
+    const struct {
+        const char* szName;
+        std::vector<uint8_t> bytes;
+    } CASES[] = {
+        {"nested shapes", Nested(SP, 1000, Record(CLIENT_DATA, {}))},
+        {"nested drawings, each longer than its bytes", Nested(DG, 1000, {})},
+    };
+    for (const auto& testCase : CASES) {
+        SCOPED_TRACE(testCase.szName);
+        const std::unique_ptr<OfficeArtRecord> pRecord(OfficeArtRecord::CreateFromData(
+            testCase.bytes.data(), static_cast<uint32_t>(testCase.bytes.size())));
+        ASSERT_NE(pRecord, nullptr);
+        uint32_t nMaxDepth = 0;
+        Walk(*pRecord, 0, &nMaxDepth);
+        EXPECT_EQ(nMaxDepth, OfficeArtRecord::MAX_DEPTH);
+    }
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPGRRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
+#include "TestSupport.h"
+
+using namespace Ledgerkite;
+using TestSupport::Hex;
+
+namespace {
+
+std::vector<uint8_t> Serialise(const OfficeArtRecord& record)
+{
+    std::vector<uint8_t> bytes(record.GetWriteSize());
+    const uint8_t* pEnd = record.Write(bytes.data());
+    EXPECT_EQ(pEnd, bytes.data() + bytes.size());
+    return bytes;
+}
+
+std::unique_ptr<OfficeArtRecord> FoptWith(const std::function<void(OfficeArtFOPTRecord&)>& addProperties)
+{
+    auto pFopt = std::make_unique<OfficeArtFOPTRecord>();
+    addProperties(*pFopt);
+    return pFopt;
+}
+
+}  // namespace
+
+TEST(OfficeArtRecordWriter, WritesTheFixedByteImages)
+{
+    const struct {
+        const char* szName;
+        std::function<std::unique_ptr<OfficeArtRecord>()> make;
+        const char* szBytes;
+    } CASES[] = {
+        {"empty container", [] { return std::make_unique<OfficeArtDgContainerRecord>(); },
+         "0F 00 02 F0 00 00 00 00"},
+        {"group shape",
+         [] { return std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false); },
+         "02 00 0A F0 08 00 00 00 00 04 00 00 05 00 00 00"},
+        {"picture shape",
+         [] { return std::make_unique<OfficeArtFSPRecord>(75, 1025, false, false, true, true); },
+         "B2 04 0A F0 08 00 00 00 01 04 00 00 00 0A 00 00"},
+        {"split menu colours", [] { return std::make_unique<OfficeArtSplitMenuColorContainerRecord>(); },
+         "40 00 1E F1 10 00 00 00 0D 00 00 08 0C 00 00 08 17 00 00 08 F7 00 00 10"},
+        {"drawing", [] { return std::make_unique<OfficeArtFDGRecord>(); },
+         "10 00 08 F0 08 00 00 00 03 00 00 00 03 04 00 00"},
+        {"group rectangle", [] { return std::make_unique<OfficeArtFSPGRRecord>(); },
+         "01 00 09 F0 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+        {"client data", [] { return std::make_unique<OfficeArtClientDataRecord>(); },
+         "00 00 11 F0 00 00 00 00"},
+        {"client anchor",
+         [] { return std::make_unique<OfficeArtClientAnchorSheetRecord>(1, 2, 3, 4, 5, 6, 7, 8); },
+         "00 00 10 F0 12 00 00 00 02 00 01 00 02 00 03 00 04 00 05 00 06 00 07 00 08 00"},
+        {"drawing group block of 3 pictures", [] { return std::make_unique<OfficeArtFDGGBlockRecord>(3); },
+         "00 00 06 F0 18 00 00 00 01 08 00 00 02 00 00 00 04 00 00 00 01 00 00 00 01 00 00 00 06 00 00 00"},
+        {"empty property table", [] { return std::make_unique<OfficeArtFOPTRecord>(); },
+         "03 00 0B F0 00 00 00 00"},
+        {"one BLIP id property",
+         [] {
+             return FoptWith(
+                 [](OfficeArtFOPTRecord& fopt) { fopt.AddProperty(0x0104, true, false, 1, nullptr); });
+         },
+         "13 00 0B F0 06 00 00 00 04 41 01 00 00 00"},
+        {"complex data moves behind a later entry",
+         [] {
+             return FoptWith([](OfficeArtFOPTRecord& fopt) {
+                 const uint8_t name[4] = {'P', 0, 0, 0};
+                 fopt.AddProperty(0x0380, true, true, 4, name);
+                 fopt.AddProperty(0x0104, true, false, 7, nullptr);
+             });
+         },
+         "23 00 0B F0 10 00 00 00 80 C3 04 00 00 00 04 41 07 00 00 00 50 00 00 00"},
+    };
+    for (const auto& testCase : CASES)
+        EXPECT_EQ(Serialise(*testCase.make()), Hex(testCase.szBytes)) << testCase.szName;
+}
+
+TEST(OfficeArtRecordWriter, ContainersCountTheChildrenAddedBottomUp)
+{
+    auto pShape = new OfficeArtSpContainerRecord();
+    pShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
+    pShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
+    OfficeArtSpgrContainerRecord group;
+    group.AddOfficeArtRecord(pShape);
+
+    EXPECT_EQ(group.GetHeader().recLen, 8u + 24 + 16);
+    EXPECT_EQ(group.GetWriteSize(), 8u + 8 + 24 + 16);
+    const std::vector<uint8_t> bytes = Serialise(group);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 16),
+              Hex("0F 00 03 F0 30 00 00 00 0F 00 04 F0 28 00 00 00"));
+    EXPECT_EQ(group.GetNumOfficeArtRecord(), 1);
+    EXPECT_EQ(group.GetOfficeArtRecord(0), pShape);
+    EXPECT_THROW(group.GetOfficeArtRecord(1), std::runtime_error);
+}
+
+TEST(OfficeArtRecordWriter, PropertiesAreFoundByOpid)
+{
+    OfficeArtFOPTRecord fopt;
+    const uint8_t name[20] = {'P', 0, 'i', 0};
+    fopt.AddProperty(0x007F, false, false, 0x01FB0080, nullptr);
+    fopt.AddProperty(0x0380, true, true, sizeof(name), name);
+    fopt.AddProperty(0x0104, true, false, 2, nullptr);
+
+    const uint8_t* pEntry = fopt.FindProperty(0x0104);
+    ASSERT_NE(pEntry, nullptr);
+    ByteView entry(pEntry, OfficeArtFOPTRecord::ENTRY_SIZE);
+    EXPECT_EQ(entry.GetUint16(0), 0x4104);
+    EXPECT_EQ(entry.GetUint32(2), 2u);
+    EXPECT_EQ(fopt.GetInstance(), 3);
+    EXPECT_EQ(fopt.GetHeader().recLen, 3 * 6 + 20u);
+    EXPECT_EQ(fopt.FindProperty(0x0105), nullptr);
+}
+
+TEST(OfficeArtRecordWriter, PropertyChecksComeBeforeAnyChange)
+{
+    const struct {
+        uint16_t opid;
+        bool fComplex;
+        const char* szCheck;
+    } CASES[] = {
+        {0x4000, false, "opid <= 0x3FFF"},
+        {0x0380, true, "fComplex == 0x0 || pComplexData != NULL"},
+    };
+    for (const auto& testCase : CASES) {
+        OfficeArtFOPTRecord fopt;
+        try {
+            fopt.AddProperty(testCase.opid, false, testCase.fComplex, 4, nullptr);
+            ADD_FAILURE() << testCase.szCheck;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("'") + testCase.szCheck + "'\n"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(fopt.GetHeader().recLen, 0u);
+        EXPECT_EQ(fopt.GetInstance(), 0);
+    }
+}
