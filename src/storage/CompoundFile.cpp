@@ -1,0 +1,391 @@
+#include "storage/CompoundFile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/ReportAssertFailure.h"
+#include "storage/MasterSectorAllocationTable.h"
+#include "storage/Sector.h"
+#include "storage/SectorAllocationTable.h"
+#include "storage/SectorChain.h"
+#include "storage/Stream.h"
+#include "storage/StreamDirectory.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint16_t MINOR_VERSION = 0x003E;
+const uint16_t MAJOR_VERSION_3 = 3;
+const uint16_t MAJOR_VERSION_4 = 4;
+const uint16_t HEADER_BYTE_ORDER = 0xFFFE;
+const uint16_t VERSION_3_SECTOR_SHIFT = 9;
+const uint16_t VERSION_4_SECTOR_SHIFT = 12;
+const uint16_t SHORT_SECTOR_SHIFT = 6;
+// Sectors read from a file in one fread while loading.
+const uint32_t NUM_SECTOR_PER_READ = 256;
+// Beyond twice its sectors, a file is making chains share sectors.
+const uint64_t LOADED_SECTOR_APPEND_SLACK = 16;
+
+uint16_t Log2(uint32_t nPowerOfTwo)
+{
+    uint16_t nShift = 0;
+    while ((uint32_t(1) << nShift) < nPowerOfTwo)
+        ++nShift;
+    return nShift;
+}
+
+}  // namespace
+
+CompoundFile::CompoundFile(uint32_t nSectorSize, uint32_t nShortSectorSize, uint32_t nShortStreamCutoff)
+    : m_pMasterSectorAllocationTable(nullptr),
+      m_pSectorAllocationTable(nullptr),
+      m_pShortSectorAllocationTable(nullptr),
+      m_pStreamDirectory(nullptr),
+      m_nNumLoadedSectorAppend{0, 0}
+{
+    LK_ASSERT(nSectorSize >= Sector::MINIMUM_SECTOR_SIZE && ((nSectorSize & (nSectorSize - 1)) == 0));
+    LK_ASSERT(nShortSectorSize < nSectorSize && ((nShortSectorSize & (nShortSectorSize - 1)) == 0));
+    LK_ASSERT(nShortSectorSize != 0);
+
+    m_header.SetSignature();
+    m_header.SetMinorVersion(MINOR_VERSION);
+    m_header.SetMajorVersion(MAJOR_VERSION_3);
+    m_header.SetByteOrder(HEADER_BYTE_ORDER);
+    m_header.SetSectorShift(Log2(nSectorSize));
+    m_header.SetShortSectorShift(Log2(nShortSectorSize));
+    for (uint32_t i = 0; i < CompoundFileHeader::NUM_HEADER_MASTER_ENTRY; ++i)
+        m_header.SetMasterSectorAllocationTableWord(i, SectorAllocationTable::FREE_SECTOR);
+
+    m_pMasterSectorAllocationTable = new MasterSectorAllocationTable(nSectorSize, &m_header);
+    m_header.SetFirstMasterSectorAllocationTableSectorId(SectorAllocationTable::END_OF_CHAIN);
+
+    m_pSectorAllocationTable = new SectorAllocationTable(nSectorSize);
+    ExtendSectorAllocationTable(false);
+
+    m_header.SetShortStreamCutoff(nShortStreamCutoff);
+
+    m_pStreamDirectory = new StreamDirectory(nSectorSize, nShortStreamCutoff, this);
+    AppendSectorToChain(m_pStreamDirectory);
+    m_header.SetFirstDirectorySectorId(m_pStreamDirectory->GetSector(0)->GetSectorId());
+    m_pStreamDirectory->GetStream(0)->SetName("Root Entry");
+
+    m_pShortSectorAllocationTable = new SectorAllocationTable(nSectorSize);
+    ExtendSectorAllocationTable(true);
+}
+
+CompoundFile::~CompoundFile()
+{
+    DeleteContents();
+}
+
+void CompoundFile::DeleteContents()
+{
+    delete m_pMasterSectorAllocationTable;
+    delete m_pSectorAllocationTable;
+    delete m_pShortSectorAllocationTable;
+    delete m_pStreamDirectory;
+    m_pMasterSectorAllocationTable = nullptr;
+    m_pSectorAllocationTable = nullptr;
+    m_pShortSectorAllocationTable = nullptr;
+    m_pStreamDirectory = nullptr;
+    for (Sector* pSector : m_pSectorVector)
+        delete pSector;
+    for (Sector* pSector : m_pShortSectorVector)
+        delete pSector;
+    m_pSectorVector.clear();
+    m_pShortSectorVector.clear();
+}
+
+Stream* CompoundFile::CreateStream(const char* szName, int eType)
+{
+    return m_pStreamDirectory->CreateStream(szName, eType);
+}
+
+Stream* CompoundFile::GetStream(const char* szName) const
+{
+    return m_pStreamDirectory->GetStreamByName(szName);
+}
+
+uint32_t CompoundFile::GetSectorSize(bool bShort) const
+{
+    return uint32_t(1) << (bShort ? m_header.GetShortSectorShift() : m_header.GetSectorShift());
+}
+
+SectorAllocationTable* CompoundFile::GetSectorAllocationTable(bool bShort) const
+{
+    return bShort ? m_pShortSectorAllocationTable : m_pSectorAllocationTable;
+}
+
+uint32_t CompoundFile::GetNumSector(bool bShort) const
+{
+    return uint32_t(bShort ? m_pShortSectorVector.size() : m_pSectorVector.size());
+}
+
+Sector* CompoundFile::GetSector(int nSectorId, bool bShort) const
+{
+    LK_ASSERT(nSectorId >= 0);
+    if (bShort)
+        LK_ASSERT(nSectorId < int32_t(m_pShortSectorVector.size()));
+    else
+        LK_ASSERT(nSectorId < int32_t(m_pSectorVector.size()));
+    if (nSectorId < 0 || uint32_t(nSectorId) >= GetNumSector(bShort))
+        return nullptr;
+    return bShort ? m_pShortSectorVector[nSectorId] : m_pSectorVector[nSectorId];
+}
+
+Sector* CompoundFile::AppendNewStoreSector()
+{
+    Sector* pSector = new Sector(int32_t(m_pSectorVector.size()), nullptr, GetSectorSize(false));
+    m_pSectorVector.push_back(pSector);
+    return pSector;
+}
+
+void CompoundFile::AppendSectorToChain(SectorChain* pSectorChain)
+{
+    const bool bShort = pSectorChain->GetSectorSize() == GetSectorSize(true);
+    SectorAllocationTable* pTable = GetSectorAllocationTable(bShort);
+    if (pTable->GetNumFreeEntry() == 0)
+        ExtendSectorAllocationTable(bShort);
+    const int nSectorId = pTable->GetFreeEntry();
+    Sector* pSector = GetSector(nSectorId, bShort);
+    if (pSector == nullptr)
+        return;
+    const uint32_t nNumSector = pSectorChain->GetNumSector();
+    const int nPreviousId = nNumSector != 0 ? pSectorChain->GetSector(nNumSector - 1)->GetSectorId() : -1;
+    pSectorChain->AppendNewSector(pSector);
+    // Every earlier link of the chain is already in place: only the old last
+    // sector and the new one change.
+    if (nPreviousId >= 0)
+        pTable->SetEntry(nPreviousId, nSectorId);
+    pTable->SetEntry(nSectorId, SectorAllocationTable::END_OF_CHAIN);
+}
+
+void CompoundFile::AppendDirectorySector()
+{
+    AppendSectorToChain(m_pStreamDirectory);
+    m_header.SetFirstDirectorySectorId(m_pStreamDirectory->GetSector(0)->GetSectorId());
+}
+
+void CompoundFile::ExtendSectorAllocationTable(bool bShort)
+{
+    if (bShort) {
+        AppendSectorToChain(m_pShortSectorAllocationTable);
+        m_header.SetFirstShortSectorAllocationTableSectorId(m_pShortSectorAllocationTable->GetSector(0)->GetSectorId());
+        m_header.SetShortSectorAllocationTableSize(m_pShortSectorAllocationTable->GetNumSector());
+        const uint32_t nNumShortSector = uint32_t(m_pShortSectorAllocationTable->GetNumEntry());
+        m_pStreamDirectory->GetStream(0)->SetSize(GetSectorSize(true) * nNumShortSector);
+        while (m_pShortSectorVector.size() < nNumShortSector)
+            m_pShortSectorVector.push_back(new Sector(int32_t(m_pShortSectorVector.size()), nullptr, GetSectorSize(true)));
+        return;
+    }
+
+    if (m_pMasterSectorAllocationTable->GetNumMasterEntry() == int(m_pSectorAllocationTable->GetNumSector()))
+        ExtendMasterSectorAllocationTable();
+    Sector* pSector = AppendNewStoreSector();
+    m_pMasterSectorAllocationTable->SetMasterEntry(int(m_pSectorAllocationTable->GetNumSector()), pSector->GetSectorId());
+    m_pSectorAllocationTable->AppendNewSector(pSector);
+    m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(), SectorAllocationTable::SECTOR_ALLOCATION_TABLE_SECTOR);
+    m_header.SetSectorAllocationTableSize(m_header.GetSectorAllocationTableSize() + 1);
+    while (m_pSectorVector.size() < size_t(m_pSectorAllocationTable->GetNumEntry()))
+        AppendNewStoreSector();
+}
+
+void CompoundFile::ExtendMasterSectorAllocationTable()
+{
+    const int nFreeId = m_pSectorAllocationTable->GetNumFreeEntry() > 0 ? m_pSectorAllocationTable->GetFreeEntry() : -1;
+    Sector* pSector = nFreeId >= 0 ? GetSector(nFreeId, false) : AppendNewStoreSector();
+    m_pMasterSectorAllocationTable->AppendNewSector(pSector);
+    if (m_pSectorAllocationTable->GetNumFreeEntry() == 0)
+        ExtendSectorAllocationTable(false);
+    m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(), SectorAllocationTable::MASTER_SECTOR_ALLOCATION_TABLE_SECTOR);
+    m_header.SetMasterSectorAllocationTableSize(m_header.GetMasterSectorAllocationTableSize() + 1);
+}
+
+int32_t CompoundFile::GetNextSectorId(int nSectorId, bool bShort) const
+{
+    LK_ASSERT(nSectorId >= 0);
+    return GetSectorAllocationTable(bShort)->GetEntry(nSectorId);
+}
+
+void CompoundFile::AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector, bool bShort)
+{
+    // In a sound file every sector belongs to one chain at most.
+    const uint64_t nNumLoadedSectorAppend = ++m_nNumLoadedSectorAppend[bShort ? 1 : 0];
+    const uint64_t nNumSector = GetNumSector(bShort);
+    LK_ASSERT(nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK);
+    pSectorChain->AppendSector(pSector);
+}
+
+void CompoundFile::LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort)
+{
+    LK_ASSERT(pSectorChain);
+    if (pSectorChain == nullptr)
+        return;
+    while (nSectorId != SectorAllocationTable::END_OF_CHAIN) {
+        Sector* pSector = GetSector(nSectorId, bShort);
+        if (pSector == nullptr)
+            return;
+        AppendLoadedSector(pSectorChain, pSector, bShort);
+        nSectorId = GetNextSectorId(nSectorId, bShort);
+    }
+}
+
+bool CompoundFile::HasValidShifts() const
+{
+    const uint16_t nMajorVersion = m_header.GetMajorVersion();
+    const uint16_t nSectorShift = m_header.GetSectorShift();
+    const bool bVersion3 = nMajorVersion == MAJOR_VERSION_3 && nSectorShift == VERSION_3_SECTOR_SHIFT;
+    const bool bVersion4 = nMajorVersion == MAJOR_VERSION_4 && nSectorShift == VERSION_4_SECTOR_SHIFT;
+    return (bVersion3 || bVersion4) && m_header.GetShortSectorShift() == SHORT_SECTOR_SHIFT;
+}
+
+bool CompoundFile::Load(const char* szPath)
+{
+    DeleteContents();
+    m_header.Clear();
+    m_nNumLoadedSectorAppend[0] = 0;
+    m_nNumLoadedSectorAppend[1] = 0;
+
+    FILE* pFile = fopen(szPath, "rb");
+    if (pFile == nullptr)
+        return false;
+    bool bRead = false;
+    long nFileLength = -1;
+    if (fseek(pFile, 0, SEEK_END) == 0)
+        nFileLength = ftell(pFile);
+    // The file's length is a 32-bit count of bytes.
+    if (nFileLength >= long(CompoundFileHeader::SIZE) && uint64_t(nFileLength) <= UINT32_MAX &&
+        fseek(pFile, 0, SEEK_SET) == 0 &&
+        fread(m_header.GetData(), 1, CompoundFileHeader::SIZE, pFile) == CompoundFileHeader::SIZE &&
+        m_header.HasSignature() && HasValidShifts())
+        bRead = ReadSectors(pFile, uint64_t(nFileLength));
+    fclose(pFile);
+    if (!bRead) {
+        DeleteContents();
+        m_header.Clear();
+        return false;
+    }
+
+    LoadMasterSectorAllocationTable();
+    LoadSectorAllocationTable();
+    m_pShortSectorAllocationTable = new SectorAllocationTable(GetSectorSize(false));
+    LoadSectorChain(m_pShortSectorAllocationTable, m_header.GetFirstShortSectorAllocationTableSectorId(), false);
+    LK_ASSERT_TEXT(m_pShortSectorAllocationTable->GetNumSector() == m_header.GetShortSectorAllocationTableSize(),
+                   "m_pShortSectorAllocationTable->GetNumSector() == m_header.nShortSectorAllocationTableSize");
+    m_pStreamDirectory = new StreamDirectory(GetSectorSize(false), m_header.GetShortStreamCutoff(), this);
+    LoadSectorChain(m_pStreamDirectory, m_header.GetFirstDirectorySectorId(), false);
+    CutShortSectors();
+    LoadStreams();
+    return true;
+}
+
+bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
+{
+    const uint32_t nSectorSize = GetSectorSize(false);
+    // Sector i lies at (i + 1) * S: the header fills the first sector.
+    const uint64_t nNumWhole = nFileLength / nSectorSize;
+    const uint64_t nNumSector = nNumWhole >= 1 ? nNumWhole - 1 : 0;
+    if (nNumSector != 0 && fseek(pFile, long(nSectorSize), SEEK_SET) != 0)
+        return false;
+    std::vector<uint8_t> buffer(size_t(nSectorSize) * NUM_SECTOR_PER_READ);
+    m_pSectorVector.reserve(size_t(nNumSector));
+    while (m_pSectorVector.size() < nNumSector) {
+        const size_t nCount = size_t(std::min<uint64_t>(NUM_SECTOR_PER_READ, nNumSector - m_pSectorVector.size()));
+        // Sectors are only ever made from bytes that were actually read.
+        if (fread(buffer.data(), nSectorSize, nCount, pFile) != nCount)
+            return false;
+        for (size_t i = 0; i < nCount; ++i)
+            m_pSectorVector.push_back(
+                new Sector(int32_t(m_pSectorVector.size()), buffer.data() + i * nSectorSize, nSectorSize));
+    }
+    return true;
+}
+
+void CompoundFile::LoadMasterSectorAllocationTable()
+{
+    m_pMasterSectorAllocationTable = new MasterSectorAllocationTable(GetSectorSize(false), &m_header);
+    for (int nSectorId = m_pMasterSectorAllocationTable->GetSectorIdToAppend(); nSectorId >= 0;
+         nSectorId = m_pMasterSectorAllocationTable->GetSectorIdToAppend()) {
+        Sector* pSector = GetSector(nSectorId, false);
+        if (pSector == nullptr)
+            return;
+        AppendLoadedSector(m_pMasterSectorAllocationTable, pSector, false);
+    }
+    LK_ASSERT_TEXT(m_pMasterSectorAllocationTable->GetNumSector() == m_header.GetMasterSectorAllocationTableSize(),
+                   "m_pMasterSectorAllocationTable->GetNumSector() == m_header.nMasterSectorAllocationTableSize");
+}
+
+void CompoundFile::LoadSectorAllocationTable()
+{
+    m_pSectorAllocationTable = new SectorAllocationTable(GetSectorSize(false));
+    const uint32_t nNumTableSector = m_header.GetSectorAllocationTableSize();
+    for (uint32_t i = 0; i < nNumTableSector; ++i) {
+        // Past the MSAT's capacity the master entry's own checks fail.
+        const int nMasterIndex = int(std::min<uint32_t>(i, INT32_MAX));
+        Sector* pSector = GetSector(m_pMasterSectorAllocationTable->GetMasterEntry(nMasterIndex), false);
+        if (pSector == nullptr)
+            return;
+        AppendLoadedSector(m_pSectorAllocationTable, pSector, false);
+    }
+}
+
+void CompoundFile::CutShortSectors()
+{
+    Stream* pRootStream = m_pStreamDirectory->GetStream(0);
+    if (pRootStream == nullptr)
+        return;
+    pRootStream->LoadSectorChain();
+    const SectorChain* pRootChain = pRootStream->GetSectorChain();
+    const uint32_t nShortSectorSize = GetSectorSize(true);
+    const uint32_t nNumShortSector = pRootChain->GetDataSize() / nShortSectorSize;
+    std::vector<uint8_t> buffer(nShortSectorSize);
+    m_pShortSectorVector.reserve(nNumShortSector);
+    for (uint32_t i = 0; i < nNumShortSector; ++i) {
+        pRootChain->GetData(i * nShortSectorSize, nShortSectorSize, buffer.data());
+        m_pShortSectorVector.push_back(new Sector(int32_t(i), buffer.data(), nShortSectorSize));
+    }
+}
+
+void CompoundFile::LoadStreams()
+{
+    for (uint32_t i = 1; i < m_pStreamDirectory->GetNumStream(); ++i) {
+        Stream* pStream = m_pStreamDirectory->GetStream(int(i));
+        // A stream of size 0 needs no sectors, whatever its start sector says.
+        if (pStream->GetType() == Stream::TYPE_STREAM && pStream->GetSize() != 0)
+            pStream->LoadSectorChain();
+    }
+}
+
+bool CompoundFile::WriteSectors(FILE* pFile)
+{
+    const uint32_t nSectorSize = GetSectorSize(false);
+    // The header fills a whole sector, so sector i lies at (i + 1) * S, as loading expects.
+    std::vector<uint8_t> headerSector(std::max<uint32_t>(nSectorSize, CompoundFileHeader::SIZE), 0);
+    std::copy(m_header.GetData(), m_header.GetData() + CompoundFileHeader::SIZE, headerSector.begin());
+    if (fwrite(headerSector.data(), 1, headerSector.size(), pFile) != headerSector.size())
+        return false;
+    for (const Sector* pSector : m_pSectorVector) {
+        if (fwrite(pSector->GetDataPointer(), 1, pSector->GetDataSize(), pFile) != pSector->GetDataSize())
+            return false;
+    }
+    return true;
+}
+
+bool CompoundFile::Save(const char* szPath)
+{
+    // The root entry's chain carries the short sectors into the file.
+    SectorChain* pRootChain = m_pStreamDirectory->GetStream(0)->GetSectorChain();
+    const uint32_t nShortSectorSize = GetSectorSize(true);
+    for (const Sector* pSector : m_pShortSectorVector)
+        pRootChain->SetData(uint32_t(pSector->GetSectorId()) * nShortSectorSize, nShortSectorSize, pSector->GetDataPointer());
+
+    FILE* pFile = fopen(szPath, "wb");
+    if (pFile == nullptr)
+        return false;
+    const bool bWritten = WriteSectors(pFile);
+    const bool bClosed = fclose(pFile) == 0;
+    return bWritten && bClosed;
+}
+
+}  // namespace Ledgerkite

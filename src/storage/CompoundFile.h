@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "storage/CompoundFileHeader.h"
+
+namespace Ledgerkite {
+
+class MasterSectorAllocationTable;
+class Sector;
+class SectorAllocationTable;
+class SectorChain;
+class Stream;
+class StreamDirectory;
+
+// An OLE2 compound file held wholly in memory: the header, the allocation
+// tables, the directory with its streams and every sector. Built empty and
+// grown as streams are written, or loaded whole from a file; then saved.
+class CompoundFile {
+public:
+    CompoundFile(uint32_t nSectorSize, uint32_t nShortSectorSize, uint32_t nShortStreamCutoff);
+    ~CompoundFile();
+    CompoundFile(const CompoundFile&) = delete;
+    CompoundFile& operator=(const CompoundFile&) = delete;
+
+    // NULL for Stream::TYPE_EMPTY. The stream stays owned by the container.
+    Stream* CreateStream(const char* szName, int eType);
+    // The stream of that name, or NULL.
+    Stream* GetStream(const char* szName) const;
+
+    // True when the file was read; false when it cannot be opened or holds no
+    // compound file. Damage found inside the container throws.
+    bool Load(const char* szPath);
+    // False when the file cannot be opened or any write or the close fails.
+    bool Save(const char* szPath);
+
+    const CompoundFileHeader& GetHeader() const { return m_header; }
+    uint32_t GetSectorSize(bool bShort) const;
+    SectorAllocationTable* GetSectorAllocationTable(bool bShort) const;
+    MasterSectorAllocationTable* GetMasterSectorAllocationTable() const { return m_pMasterSectorAllocationTable; }
+    StreamDirectory* GetStreamDirectory() const { return m_pStreamDirectory; }
+    uint32_t GetNumSector(bool bShort) const;
+    Sector* GetSector(int nSectorId, bool bShort) const;
+
+    // Gives the chain one more sector, growing the tables and the store as needed.
+    void AppendSectorToChain(SectorChain* pSectorChain);
+    void AppendDirectorySector();
+    void ExtendSectorAllocationTable(bool bShort);
+    void ExtendMasterSectorAllocationTable();
+
+    int32_t GetNextSectorId(int nSectorId, bool bShort) const;
+    // Follows the allocation table from nSectorId to the end of its chain.
+    void LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort);
+
+private:
+    void DeleteContents();
+    // Creates a zero-filled sector with the next id and adds it to the store.
+    Sector* AppendNewStoreSector();
+    bool HasValidShifts() const;
+    bool ReadSectors(FILE* pFile, uint64_t nFileLength);
+    void LoadMasterSectorAllocationTable();
+    void LoadSectorAllocationTable();
+    void CutShortSectors();
+    void LoadStreams();
+    // Appends a sector read from the file, counting it against a bound that
+    // keeps a hostile file from making memory grow with the square of its size.
+    void AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector, bool bShort);
+    bool WriteSectors(FILE* pFile);
+
+    CompoundFileHeader m_header;
+    MasterSectorAllocationTable* m_pMasterSectorAllocationTable;
+    SectorAllocationTable* m_pSectorAllocationTable;
+    SectorAllocationTable* m_pShortSectorAllocationTable;
+    StreamDirectory* m_pStreamDirectory;
+    std::vector<Sector*> m_pSectorVector;
+    std::vector<Sector*> m_pShortSectorVector;
+    // Sectors appended to chains while loading, regular and short.
+    uint64_t m_nNumLoadedSectorAppend[2];
+};
+
+}  // namespace Ledgerkite

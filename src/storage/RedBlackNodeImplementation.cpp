@@ -1,0 +1,20 @@
+#include "storage/RedBlackNodeImplementation.h"
+
+#include "model/ReportAssertFailure.h"
+
+namespace Ledgerkite {
+
+RedBlackNodeImplementation::RedBlackNodeImplementation(void* pObject, int32_t nColor,
+                                                       RedBlackNodeImplementation* pParent)
+    : m_nColor(nColor), m_pParent(pParent), m_pChild{nullptr, nullptr}, m_pObject(pObject)
+{
+}
+
+RedBlackNode* RedBlackNodeImplementation::GetChild(int nIndex) const
+{
+    const bool bValid = nIndex == 0 || nIndex == 1;
+    LK_ASSERT_TEXT(bValid, "nIndex == 0 || nIndex == 1");
+    return bValid ? m_pChild[nIndex] : nullptr;
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Ledgerkite {
+
+class SectorImplementation;
+
+// One fixed-size block of a compound file held in memory, numbered by its
+// index in the container's sector table.
+class Sector {
+public:
+    static constexpr uint32_t MINIMUM_SECTOR_SIZE = 128;
+
+    // Copies nDataSize bytes from pData, or zero-fills when pData is NULL.
+    Sector(int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize);
+    ~Sector();
+    Sector(const Sector&) = delete;
+    Sector& operator=(const Sector&) = delete;
+
+    int32_t GetSectorId() const;
+    uint32_t GetDataSize() const;
+    uint8_t* GetDataPointer();
+    const uint8_t* GetDataPointer() const;
+
+    void GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const;
+    void SetData(uint32_t nOffset, uint32_t nSize, const void* pSource);
+
+private:
+    SectorImplementation* m_pImplementation;
+};
+
+}  // namespace Ledgerkite

@@ -1,0 +1,96 @@
+#include "storage/SectorAllocationTable.h"
+
+#include "model/ByteView.h"
+#include "model/MutableByteView.h"
+#include "model/ReportAssertFailure.h"
+#include "storage/Sector.h"
+
+namespace Ledgerkite {
+
+SectorAllocationTable::SectorAllocationTable(uint32_t nSectorSize)
+    : SectorChain(nSectorSize), m_nNumFreeEntry(0), m_nLowestFreeHint(0)
+{
+}
+
+void SectorAllocationTable::AppendSector(Sector* pSector)
+{
+    SectorChain::AppendSector(pSector);
+    const ByteView view(pSector->GetDataPointer(), pSector->GetDataSize());
+    for (uint32_t nOffset = 0; nOffset < pSector->GetDataSize(); nOffset += 4) {
+        if (view.GetInt32(nOffset) == FREE_SECTOR)
+            ++m_nNumFreeEntry;
+    }
+}
+
+void SectorAllocationTable::AppendNewSector(Sector* pSector)
+{
+    FillWithFreeEntries(pSector);
+    AppendSector(pSector);
+}
+
+void SectorAllocationTable::FillWithFreeEntries(Sector* pSector)
+{
+    const MutableByteView view(pSector->GetDataPointer(), pSector->GetDataSize());
+    for (uint32_t nOffset = 0; nOffset < pSector->GetDataSize(); nOffset += 4)
+        view.SetUint32(nOffset, uint32_t(FREE_SECTOR));
+}
+
+int SectorAllocationTable::GetNumEntry() const
+{
+    return int(GetDataSize() / 4);
+}
+
+int SectorAllocationTable::GetNumFreeEntry() const
+{
+    return m_nNumFreeEntry;
+}
+
+bool SectorAllocationTable::CheckEntryIndex(int nIndex) const
+{
+    LK_ASSERT(nIndex >= 0);
+    LK_ASSERT(nIndex < int(GetDataSize() / sizeof(int)));
+    return nIndex >= 0 && nIndex < int(GetDataSize() / sizeof(int));
+}
+
+int SectorAllocationTable::GetEntry(int nIndex) const
+{
+    if (!CheckEntryIndex(nIndex))
+        return FREE_SECTOR;
+    const uint32_t nByteOffset = uint32_t(nIndex) * 4;
+    const Sector* pSector = m_pSectorVector[nByteOffset / m_nSectorSize];
+    return ByteView(pSector->GetDataPointer(), m_nSectorSize).GetInt32(nByteOffset % m_nSectorSize);
+}
+
+void SectorAllocationTable::SetEntry(int nIndex, int nValue)
+{
+    if (!CheckEntryIndex(nIndex))
+        return;
+    const int nOldValue = GetEntry(nIndex);
+    if (nOldValue == nValue)
+        return;
+    if (nValue == FREE_SECTOR) {
+        ++m_nNumFreeEntry;
+        if (nIndex < m_nLowestFreeHint)
+            m_nLowestFreeHint = nIndex;
+    }
+    if (nOldValue == FREE_SECTOR)
+        --m_nNumFreeEntry;
+    const uint32_t nByteOffset = uint32_t(nIndex) * 4;
+    Sector* pSector = m_pSectorVector[nByteOffset / m_nSectorSize];
+    MutableByteView(pSector->GetDataPointer(), m_nSectorSize).SetUint32(nByteOffset % m_nSectorSize, uint32_t(nValue));
+}
+
+int SectorAllocationTable::GetFreeEntry()
+{
+    const int nNumEntry = GetNumEntry();
+    for (int i = m_nLowestFreeHint; i < nNumEntry; ++i) {
+        if (GetEntry(i) == FREE_SECTOR) {
+            m_nLowestFreeHint = i;
+            return i;
+        }
+    }
+    m_nLowestFreeHint = nNumEntry;
+    return -1;
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,122 @@
+#include "storage/SectorChain.h"
+
+#include <algorithm>
+
+#include "model/ReportAssertFailure.h"
+#include "storage/Sector.h"
+
+namespace Ledgerkite {
+
+SectorChain::SectorChain(uint32_t nSectorSize) : m_nSectorSize(nSectorSize), m_nOffset(0)
+{
+    LK_ASSERT(nSectorSize != 0);
+    LK_ASSERT((nSectorSize & (nSectorSize - 1)) == 0);
+}
+
+SectorChain::~SectorChain() = default;
+
+void SectorChain::AppendSector(Sector* pSector)
+{
+    LK_ASSERT(pSector->GetDataSize() == m_nSectorSize);
+    // The chain's byte count is 32 bits wide and must not wrap.
+    LK_ASSERT(GetNumSector() < UINT32_MAX / m_nSectorSize);
+    const bool bNewId = m_sectorIdSet.count(pSector->GetSectorId()) == 0;
+    LK_ASSERT_TEXT(bNewId, "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()");
+    m_sectorIdSet.insert(pSector->GetSectorId());
+    m_pSectorVector.push_back(pSector);
+}
+
+void SectorChain::AppendNewSector(Sector* pSector)
+{
+    AppendSector(pSector);
+}
+
+uint32_t SectorChain::GetNumSector() const
+{
+    return static_cast<uint32_t>(m_pSectorVector.size());
+}
+
+Sector* SectorChain::GetSector(uint32_t nIndex) const
+{
+    const bool bInside = nIndex < m_pSectorVector.size();
+    LK_ASSERT_TEXT(bInside, "nIndex < m_pSectorVector.size()");
+    return bInside ? m_pSectorVector[nIndex] : nullptr;
+}
+
+uint32_t SectorChain::GetSectorSize() const
+{
+    return m_nSectorSize;
+}
+
+uint32_t SectorChain::GetDataSize() const
+{
+    return GetNumSector() * m_nSectorSize;
+}
+
+bool SectorChain::CheckRange(uint32_t nOffset, uint32_t nSize) const
+{
+    const uint32_t nDataSize = GetDataSize();
+    const bool bHeld = nOffset <= nDataSize && nSize <= nDataSize - nOffset;
+    LK_ASSERT_TEXT(bHeld, "nOffset + nSize <= GetDataSize()");
+    return bHeld;
+}
+
+void SectorChain::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
+{
+    if (CheckRange(nOffset, nSize))
+        CopyRange(nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
+}
+
+void SectorChain::SetData(uint32_t nOffset, uint32_t nSize, const void* pSource)
+{
+    if (CheckRange(nOffset, nSize))
+        CopyRange(nOffset, nSize, const_cast<uint8_t*>(static_cast<const uint8_t*>(pSource)), true);
+}
+
+void SectorChain::CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, bool bToChain) const
+{
+    uint32_t nIndex = nOffset / m_nSectorSize;
+    uint32_t nInSector = nOffset % m_nSectorSize;
+    while (nSize != 0) {
+        const uint32_t nPiece = std::min(m_nSectorSize - nInSector, nSize);
+        if (bToChain)
+            m_pSectorVector[nIndex]->SetData(nInSector, nPiece, pBuffer);
+        else
+            m_pSectorVector[nIndex]->GetData(nInSector, nPiece, pBuffer);
+        pBuffer += nPiece;
+        nSize -= nPiece;
+        ++nIndex;
+        nInSector = 0;
+    }
+}
+
+void SectorChain::Read(uint32_t nSize, void* pDestination)
+{
+    if (!CheckRange(m_nOffset, nSize))
+        return;
+    CopyRange(m_nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
+    m_nOffset += nSize;
+}
+
+void SectorChain::Write(uint32_t nSize, const void* pSource)
+{
+    if (!CheckRange(m_nOffset, nSize))
+        return;
+    CopyRange(m_nOffset, nSize, const_cast<uint8_t*>(static_cast<const uint8_t*>(pSource)), true);
+    m_nOffset += nSize;
+}
+
+void SectorChain::Seek(uint32_t nOffset)
+{
+    const bool bInside = nOffset <= GetDataSize();
+    LK_ASSERT_TEXT(bInside, "nOffset <= GetDataSize()");
+    if (bInside)
+        m_nOffset = nOffset;
+}
+
+uint32_t SectorChain::GetOffset() const
+{
+    return m_nOffset;
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace Ledgerkite {
+
+class Sector;
+
+// An ordered list of equally sized sectors read and written as one contiguous
+// byte range with a running position. The chain only points at its sectors:
+// the compound file owns them and decides which ones a chain receives.
+class SectorChain {
+public:
+    explicit SectorChain(uint32_t nSectorSize);
+    virtual ~SectorChain();
+    SectorChain(const SectorChain&) = delete;
+    SectorChain& operator=(const SectorChain&) = delete;
+
+    // Adds a sector that already holds its data (loading).
+    virtual void AppendSector(Sector* pSector);
+    // Adds a sector the allocator has just handed to the chain (growing).
+    virtual void AppendNewSector(Sector* pSector);
+
+    uint32_t GetNumSector() const;
+    Sector* GetSector(uint32_t nIndex) const;
+    uint32_t GetSectorSize() const;
+    uint32_t GetDataSize() const;
+
+    void GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const;
+    void SetData(uint32_t nOffset, uint32_t nSize, const void* pSource);
+
+    void Read(uint32_t nSize, void* pDestination);
+    void Write(uint32_t nSize, const void* pSource);
+    void Seek(uint32_t nOffset);
+    uint32_t GetOffset() const;
+
+protected:
+    uint32_t m_nSectorSize;
+    std::vector<Sector*> m_pSectorVector;
+    uint32_t m_nOffset;
+
+private:
+    // Fails the range check unless nSize bytes from nOffset lie inside the chain.
+    bool CheckRange(uint32_t nOffset, uint32_t nSize) const;
+    // Copies between the chain and pBuffer; bToChain gives the direction.
+    void CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, bool bToChain) const;
+
+    // The ids held, so that the repeated-id check of an append costs O(1):
+    // that check is what stops a cyclic chain in a damaged file.
+    std::unordered_set<int32_t> m_sectorIdSet;
+};
+
+}  // namespace Ledgerkite

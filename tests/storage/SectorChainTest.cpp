@@ -1,0 +1,102 @@
+#include "storage/SectorChain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "CheckFailure.h"
+#include "storage/Sector.h"
+
+using namespace Ledgerkite;
+using StorageTest::FailsCheck;
+
+namespace {
+
+// Three 512-byte sectors whose bytes count up through the chain.
+class ThreeSectorChain : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            std::vector<uint8_t> bytes(512);
+            for (size_t k = 0; k < bytes.size(); ++k)
+                bytes[k] = uint8_t(i * 512 + k);
+            m_sectors.emplace_back(new Sector(10 + i, bytes.data(), 512));
+            m_chain.AppendSector(m_sectors.back().get());
+        }
+    }
+
+    std::vector<std::unique_ptr<Sector>> m_sectors;
+    SectorChain m_chain{512};
+};
+
+}  // namespace
+
+TEST_F(ThreeSectorChain, CopiesAcrossSectorBoundaries)
+{
+    EXPECT_EQ(m_chain.GetDataSize(), 1536u);
+    std::vector<uint8_t> bytes(30);
+    m_chain.GetData(500, 30, bytes.data());
+    for (size_t k = 0; k < bytes.size(); ++k)
+        EXPECT_EQ(bytes[k], uint8_t(500 + k));
+
+    std::vector<uint8_t> source(600, 0xAB);
+    m_chain.SetData(400, 600, source.data());
+    uint8_t aBytes[2];
+    m_sectors[0]->GetData(399, 2, aBytes);
+    EXPECT_EQ(aBytes[0], uint8_t(399));
+    EXPECT_EQ(aBytes[1], 0xAB);
+    m_sectors[1]->GetData(487, 2, aBytes);
+    EXPECT_EQ(aBytes[0], 0xAB);
+    EXPECT_EQ(aBytes[1], uint8_t(1000));
+    EXPECT_EQ(m_chain.GetOffset(), 0u);
+}
+
+TEST_F(ThreeSectorChain, RangesEndAtTheDataSize)
+{
+    uint8_t aByte[1];
+    m_chain.GetData(1536, 0, aByte);
+    const char* szRange = "nOffset + nSize <= GetDataSize()";
+    EXPECT_TRUE(FailsCheck([&] { m_chain.GetData(1536, 1, aByte); }, szRange));
+    EXPECT_TRUE(FailsCheck([&] { m_chain.SetData(0xFFFFFFFFu, 2, aByte); }, szRange));
+
+    m_chain.Seek(1536);
+    EXPECT_TRUE(FailsCheck([&] { m_chain.Read(1, aByte); }, szRange));
+    EXPECT_EQ(m_chain.GetOffset(), 1536u);
+    EXPECT_TRUE(FailsCheck([&] { m_chain.Seek(1537); }, "nOffset <= GetDataSize()"));
+    EXPECT_TRUE(FailsCheck([&] { m_chain.GetSector(3); }, "nIndex < m_pSectorVector.size()"));
+}
+
+TEST_F(ThreeSectorChain, ReadAndWriteAdvanceThePosition)
+{
+    m_chain.Seek(510);
+    const uint8_t aSource[4] = {9, 8, 7, 6};
+    m_chain.Write(4, aSource);
+    EXPECT_EQ(m_chain.GetOffset(), 514u);
+    m_chain.Seek(510);
+    uint8_t aBytes[4];
+    m_chain.Read(4, aBytes);
+    EXPECT_EQ(std::vector<uint8_t>(aBytes, aBytes + 4), std::vector<uint8_t>(aSource, aSource + 4));
+    EXPECT_EQ(m_chain.GetOffset(), 514u);
+}
+
+TEST_F(ThreeSectorChain, RefusesARepeatedIdAndAWrongSize)
+{
+    Sector sameId(11, nullptr, 512);
+    EXPECT_TRUE(FailsCheck([&] { m_chain.AppendSector(&sameId); },
+                           "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()"));
+    Sector smallSector(20, nullptr, 64);
+    EXPECT_TRUE(FailsCheck([&] { m_chain.AppendSector(&smallSector); }, "pSector->GetDataSize() == m_nSectorSize"));
+    EXPECT_EQ(m_chain.GetNumSector(), 3u);
+}
+
+TEST(SectorChain, EmptyChainAndSectorSizeChecks)
+{
+    SectorChain chain(64);
+    EXPECT_EQ(chain.GetDataSize(), 0u);
+    chain.Seek(0);
+    EXPECT_TRUE(FailsCheck([] { SectorChain badChain(96); }, "(nSectorSize & (nSectorSize - 1)) == 0"));
+    EXPECT_TRUE(FailsCheck([] { SectorChain badChain(0); }, "nSectorSize != 0"));
+}

@@ -1,0 +1,51 @@
+#include "storage/Sector.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "CheckFailure.h"
+
+using namespace Ledgerkite;
+using StorageTest::FailsCheck;
+
+TEST(Sector, NullDataIsZeroFilledAndGivenDataIsCopied)
+{
+    Sector zeroSector(7, nullptr, 64);
+    EXPECT_EQ(zeroSector.GetSectorId(), 7);
+    EXPECT_EQ(zeroSector.GetDataSize(), 64u);
+    EXPECT_EQ(std::vector<uint8_t>(zeroSector.GetDataPointer(), zeroSector.GetDataPointer() + 64),
+              std::vector<uint8_t>(64, 0));
+
+    std::vector<uint8_t> source(64);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = uint8_t(i + 1);
+    Sector copiedSector(3, source.data(), 64);
+    source[0] = 0xEE;
+    uint8_t aBytes[2];
+    copiedSector.GetData(0, 2, aBytes);
+    EXPECT_EQ(aBytes[0], 1);
+    EXPECT_EQ(aBytes[1], 2);
+}
+
+TEST(Sector, RefusesSizesThatAreNoPowerOfTwoOrZero)
+{
+    EXPECT_TRUE(FailsCheck([] { Sector sector(0, nullptr, 100); }, "((nDataSize & (nDataSize - 1)) == 0)"));
+    EXPECT_TRUE(FailsCheck([] { Sector sector(0, nullptr, 0); }, "nDataSize != 0"));
+}
+
+TEST(Sector, RangesAreCheckedWithoutWrapping)
+{
+    Sector sector(0, nullptr, 128);
+    const uint8_t aSource[4] = {1, 2, 3, 4};
+    sector.SetData(124, 4, aSource);
+    uint8_t aBytes[4] = {};
+    sector.GetData(124, 4, aBytes);
+    EXPECT_EQ(std::memcmp(aBytes, aSource, 4), 0);
+    sector.GetData(128, 0, aBytes);
+    const char* szCheck = "nOffset + nSize <= GetDataSize()";
+    EXPECT_TRUE(FailsCheck([&] { sector.GetData(125, 4, aBytes); }, szCheck));
+    EXPECT_TRUE(FailsCheck([&] { sector.SetData(0xFFFFFFF0u, 0x20, aSource); }, szCheck));
+    EXPECT_TRUE(FailsCheck([&] { sector.GetData(4, 0xFFFFFFFFu, aBytes); }, szCheck));
+}
