@@ -1,0 +1,34 @@
+#ifndef QUILLMARSH_PHP_BORROWREGISTRY_H
+#define QUILLMARSH_PHP_BORROWREGISTRY_H
+
+namespace QuillmarshPhp
+{
+    struct ObjectWrapper;
+
+    // The PHP objects borrowing library objects of one PHP Workbook's workbooks. The library
+    // deletes objects without telling anybody, so every binding call that may delete some
+    // invalidates here the objects borrowing them: their library pointer becomes NULL, and each
+    // later call on them throws "Internal object is NULL!" instead of reaching freed memory.
+    class BorrowRegistry
+    {
+    public:
+        void Register(ObjectWrapper& borrower);
+        void Unregister(ObjectWrapper& borrower);
+
+        // Invalidates and forgets every borrower for which condition(borrower) holds.
+        template <class Condition>
+        void InvalidateIf(Condition condition);
+
+        void InvalidateAll()
+        {
+            InvalidateIf([](const ObjectWrapper&) { return true; });
+        }
+
+    private:
+        void Invalidate(ObjectWrapper& borrower);
+
+        ObjectWrapper* m_pFirst;  // zeroed with the wrapper that holds the registry
+    };
+}
+
+#endif

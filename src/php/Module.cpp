@@ -1,0 +1,35 @@
+#include "php/PhpClasses.h"
+
+namespace
+{
+    zend_result ModuleStartup(INIT_FUNC_ARGS)
+    {
+        (void)type;
+        (void)module_number;
+        QuillmarshPhp::RegisterWorkbookClass();
+        QuillmarshPhp::RegisterWorksheetClass();
+        QuillmarshPhp::RegisterCellClass();
+        QuillmarshPhp::RegisterStyleClass();
+        QuillmarshPhp::RegisterColorClass();
+        QuillmarshPhp::RegisterPictureClass();
+        return SUCCESS;
+    }
+
+    zend_module_entry g_moduleEntry = {
+        STANDARD_MODULE_HEADER,
+        "Quillmarsh",
+        NULL,                       // no functions: the module adds classes only
+        ModuleStartup,
+        NULL,                       // module shutdown
+        NULL,                       // request start-up
+        NULL,                       // request shutdown
+        NULL,                       // module information
+        NULL,                       // no version
+        STANDARD_MODULE_PROPERTIES
+    };
+}
+
+extern "C" ZEND_DLEXPORT zend_module_entry* get_module()
+{
+    return &g_moduleEntry;
+}
