@@ -42,7 +42,7 @@ foreach(phpt ${QUILLMARSH_PHPT_FILES})
         COMMAND ${PHP_PHP_BINARY} -n ${PHP_RUN_TESTS} -q -n
             -p ${QUILLMARSH_PHP_TEST_EXECUTABLE}
             -d extension=$<TARGET_FILE:quillmarsh>
-            --show-diff ${QUILLMARSH_PHPT_DIR}/${name})
+            --show-diff --no-color ${QUILLMARSH_PHPT_DIR}/${name})
     set_tests_properties(php.${test} PROPERTIES
         ENVIRONMENT "${QUILLMARSH_PHP_TEST_ENVIRONMENT}" TIMEOUT 900)
 endforeach()

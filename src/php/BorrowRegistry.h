@@ -1,5 +1,4 @@
-#ifndef QUILLMARSH_PHP_BORROWREGISTRY_H
-#define QUILLMARSH_PHP_BORROWREGISTRY_H
+#pragma once
 
 namespace QuillmarshPhp
 {
@@ -19,10 +18,10 @@ namespace QuillmarshPhp
         template <class Condition>
         void InvalidateIf(Condition condition);
 
-        void InvalidateAll()
-        {
-            InvalidateIf([](const ObjectWrapper&) { return true; });
-        }
+        void InvalidateAll();
+
+        // Invalidates the borrowers of the one library object about to be deleted.
+        void InvalidateBorrowersOf(const void* pNative);
 
     private:
         void Invalidate(ObjectWrapper& borrower);
@@ -30,5 +29,3 @@ namespace QuillmarshPhp
         ObjectWrapper* m_pFirst;  // zeroed with the wrapper that holds the registry
     };
 }
-
-#endif

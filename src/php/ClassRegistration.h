@@ -1,5 +1,4 @@
-#ifndef QUILLMARSH_PHP_CLASSREGISTRATION_H
-#define QUILLMARSH_PHP_CLASSREGISTRATION_H
+#pragma once
 
 #include "php/PhpEngine.h"
 
@@ -46,5 +45,3 @@ namespace QuillmarshPhp
 #define QUILLMARSH_PRIVATE_CONSTRUCTOR() \
     ZEND_RAW_FENTRY("__construct", QuillmarshPhp::PrivateConstructor, QuillmarshPhp::g_noParameters, \
         QuillmarshPhp::PRIVATE_CONSTRUCTOR)
-
-#endif

@@ -6,7 +6,6 @@
 using Ledgerkite::Color;
 using namespace QuillmarshPhp;
 
-zend_class_entry* QuillmarshPhp::g_pColorClassEntry;
 
 namespace
 {

@@ -1,5 +1,4 @@
-#ifndef QUILLMARSH_PHP_METHODCALL_H
-#define QUILLMARSH_PHP_METHODCALL_H
+#pragma once
 
 #include "php/ObjectWrapper.h"
 
@@ -100,5 +99,3 @@ namespace QuillmarshPhp
     void ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
         ObjectWrapper& parent, bool bConst = false);
 }
-
-#endif

@@ -1,14 +1,18 @@
 #include "php/PhpClasses.h"
 
+zend_class_entry* QuillmarshPhp::g_pWorkbookClassEntry;
+zend_class_entry* QuillmarshPhp::g_pWorksheetClassEntry;
+zend_class_entry* QuillmarshPhp::g_pCellClassEntry;
+zend_class_entry* QuillmarshPhp::g_pStyleClassEntry;
+zend_class_entry* QuillmarshPhp::g_pColorClassEntry;
+zend_class_entry* QuillmarshPhp::g_pPictureClassEntry;
+
 namespace
 {
     zend_result ModuleStartup(INIT_FUNC_ARGS)
     {
         (void)type;
         (void)module_number;
-        QuillmarshPhp::RegisterWorkbookClass();
-        QuillmarshPhp::RegisterWorksheetClass();
-        QuillmarshPhp::RegisterCellClass();
         QuillmarshPhp::RegisterStyleClass();
         QuillmarshPhp::RegisterColorClass();
         QuillmarshPhp::RegisterPictureClass();

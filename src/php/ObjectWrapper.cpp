@@ -74,6 +74,18 @@ namespace QuillmarshPhp
         link.pNext = NULL;
     }
 
+    void BorrowRegistry::InvalidateAll()
+    {
+        InvalidateIf([](const ObjectWrapper&) { return true; });
+    }
+
+    void BorrowRegistry::InvalidateBorrowersOf(const void* pNative)
+    {
+        if (!pNative)
+            return;
+        InvalidateIf([pNative](const ObjectWrapper& borrower) { return borrower.native == pNative; });
+    }
+
     void BorrowRegistry::Invalidate(ObjectWrapper& borrower)
     {
         Unregister(borrower);

@@ -1,5 +1,4 @@
-#ifndef QUILLMARSH_PHP_OBJECTWRAPPER_H
-#define QUILLMARSH_PHP_OBJECTWRAPPER_H
+#pragma once
 
 #include "php/BorrowRegistry.h"
 #include "php/PhpEngine.h"
@@ -47,6 +46,13 @@ namespace QuillmarshPhp
 
         static ObjectWrapper& Of(zval* pValue) { return Of(Z_OBJ_P(pValue)); }
 
+        // The registry of the borrowers of this object's workbooks: a Workbook object's own,
+        // the one a borrowing object is registered with otherwise.
+        BorrowRegistry& Registry()
+        {
+            return borrow.pRegistry ? *borrow.pRegistry : borrowers;
+        }
+
         template <class Native>
         Native* Get() const
         {
@@ -79,5 +85,3 @@ namespace QuillmarshPhp
         }
     }
 }
-
-#endif

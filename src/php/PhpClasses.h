@@ -1,5 +1,4 @@
-#ifndef QUILLMARSH_PHP_PHPCLASSES_H
-#define QUILLMARSH_PHP_PHPCLASSES_H
+#pragma once
 
 #include "php/PhpEngine.h"
 
@@ -13,12 +12,7 @@ namespace QuillmarshPhp
     extern zend_class_entry* g_pColorClassEntry;
     extern zend_class_entry* g_pPictureClassEntry;
 
-    void RegisterWorkbookClass();
-    void RegisterWorksheetClass();
-    void RegisterCellClass();
     void RegisterStyleClass();
     void RegisterColorClass();
     void RegisterPictureClass();
 }
-
-#endif

@@ -1,9 +1,6 @@
-#ifndef QUILLMARSH_PHP_PHPENGINE_H
-#define QUILLMARSH_PHP_PHPENGINE_H
+#pragma once
 
 // The PHP engine's API, in one place so that every binding source sees the same headers.
 #include <php.h>
 #include <zend_exceptions.h>
 #include <zend_interfaces.h>
-
-#endif

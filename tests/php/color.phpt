@@ -1,0 +1,59 @@
+--TEST--
+Color: narrowing of the components, GetRgba read as signed, Equals, a second constructor call
+--EXTENSIONS--
+Quillmarsh
+--FILE--
+<?php
+$color = new Color(300, 0, -1);
+var_dump([$color->GetRed(), $color->GetGreen(), $color->GetBlue()]);
+
+foreach ([[255, 0, 0], [0, 0, 0], [255, 255, 255], [1, 2, 3]] as [$red, $green, $blue]) {
+    $rgba = (new Color($red, $green, $blue))->GetRgba();
+    printf("%d %d %d: %d %08x\n", $red, $green, $blue, $rgba, $rgba & 0xFFFFFFFF);
+}
+
+$color->SetRed(300);
+$color->SetGreen(-1);
+$color->SetBlue(0x1234);
+var_dump([$color->GetRed(), $color->GetGreen(), $color->GetBlue()]);
+
+var_dump($color->Equals(new Color(44, 255, 0x34)), $color->Equals(new Color(44, 255, 0)));
+
+// A second constructor call gives the object a new colour of its own.
+$color->__construct(7, 8, 9);
+var_dump([$color->GetRed(), $color->GetGreen(), $color->GetBlue()]);
+
+var_dump(count((new ReflectionClass('Color'))->getConstants()));
+?>
+--EXPECT--
+array(3) {
+  [0]=>
+  int(44)
+  [1]=>
+  int(0)
+  [2]=>
+  int(255)
+}
+255 0 0: -16776961 ff0000ff
+0 0 0: -16777216 ff000000
+255 255 255: -1 ffffffff
+1 2 3: -16580095 ff030201
+array(3) {
+  [0]=>
+  int(44)
+  [1]=>
+  int(255)
+  [2]=>
+  int(52)
+}
+bool(true)
+bool(false)
+array(3) {
+  [0]=>
+  int(7)
+  [1]=>
+  int(8)
+  [2]=>
+  int(9)
+}
+int(0)
