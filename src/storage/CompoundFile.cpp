@@ -68,7 +68,13 @@ CompoundFile::CompoundFile(uint32_t nSectorSize, uint32_t nShortSectorSize, uint
     m_pStreamDirectory = new StreamDirectory(nSectorSize, nShortStreamCutoff, this);
     AppendSectorToChain(m_pStreamDirectory);
     m_header.SetFirstDirectorySectorId(m_pStreamDirectory->GetSector(0)->GetSectorId());
-    m_pStreamDirectory->GetStream(0)->SetName("Root Entry");
+    Stream* pRootStream = m_pStreamDirectory->GetStream(0);
+    pRootStream->SetName("Root Entry");
+    // A zero link would name the root entry itself: a container saved before
+    // any stream is created must not hand readers a root that is its own child.
+    pRootStream->SetLeftSiblingId(-1);
+    pRootStream->SetRightSiblingId(-1);
+    pRootStream->SetChildId(-1);
 
     m_pShortSectorAllocationTable = new SectorAllocationTable(nSectorSize);
     ExtendSectorAllocationTable(true);

@@ -46,9 +46,9 @@ public:
 };
 
 RedBlackTree::RedBlackTree(ComparisonCallback pComparisonCallback)
-    : m_pImplementation(new RedBlackTreeImplementation(pComparisonCallback))
 {
     LK_ASSERT(pComparisonCallback);
+    m_pImplementation = new RedBlackTreeImplementation(pComparisonCallback);
 }
 
 RedBlackTree::~RedBlackTree()

@@ -82,9 +82,9 @@ TEST(CompoundFileCreation, NewContainerHasTheFixedLayout)
     EXPECT_EQ(entry.GetUint16(64), 22u);
     EXPECT_EQ(entry.GetUint8(66), 5u);
     EXPECT_EQ(entry.GetUint8(67), 0u);
-    EXPECT_EQ(entry.GetUint32(68), 0u);
-    EXPECT_EQ(entry.GetUint32(72), 0u);
-    EXPECT_EQ(entry.GetUint32(76), 0u);
+    EXPECT_EQ(entry.GetInt32(68), -1);
+    EXPECT_EQ(entry.GetInt32(72), -1);
+    EXPECT_EQ(entry.GetInt32(76), -1);
     EXPECT_EQ(entry.GetInt32(116), 3);
     EXPECT_EQ(entry.GetUint32(120), 8192u);
 }
