@@ -2,15 +2,15 @@
 
 #include "model/ReportAssertFailure.h"
 #include "model/ValueToText.h"
+#include "model/Worksheet.h"
 
 namespace Ledgerkite {
 
 namespace {
 
-const uint16_t LAST_COLUMN = 255;
 const uint32_t NUM_LETTER = 26;
-const uint32_t NUM_COLUMN = 256;
-const uint32_t NUM_ROW = 65536;
+const uint32_t NUM_COLUMN = Worksheet::MAX_COLUMN + 1;
+const uint32_t NUM_ROW = Worksheet::MAX_ROW + 1;
 
 // Value of one digit of a column name (A = 1 ... Z = 26, either case) or of
 // a row number; -1 for a character that is not one.
@@ -59,7 +59,8 @@ Coordinate::Coordinate() : nX(0), nY(0), bXRelative(true), bYRelative(true) {}
 Coordinate::Coordinate(uint16_t nX, uint16_t nY, bool bXRelative, bool bYRelative)
     : nX(nX), nY(nY), bXRelative(bXRelative), bYRelative(bYRelative)
 {
-    LK_ASSERT_TEXT(nX <= LAST_COLUMN, "nX <= Worksheet::MAX_COLUMN");
+    LK_ASSERT(nY <= Worksheet::MAX_ROW);
+    LK_ASSERT(nX <= Worksheet::MAX_COLUMN);
 }
 
 std::string Coordinate::ToString() const

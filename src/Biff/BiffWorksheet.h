@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Worksheet.h"
+
+namespace Ledgerkite {
+
+class Workbook;
+
+// The class of every worksheet: the model's Worksheet plus what the file
+// layer keeps beside it, here the byte size of its substream, which a save
+// computes before it places the worksheets' stream positions.
+class BiffWorksheet : public Worksheet {
+public:
+    // A new, empty worksheet of the workbook.
+    explicit BiffWorksheet(Workbook* pOwner);
+    ~BiffWorksheet() override;
+
+    void SetStreamSize(uint32_t nStreamSize) { m_nStreamSize = nStreamSize; }
+    uint32_t GetStreamSize() const { return m_nStreamSize; }
+
+private:
+    uint32_t m_nStreamSize = 0;
+};
+
+}  // namespace Ledgerkite

@@ -1,0 +1,100 @@
+#include "model/Workbook.h"
+
+#include <limits>
+#include <memory>
+
+#include "Biff/BiffWorksheet.h"
+#include "model/ValueToText.h"
+#include "model/WorkbookGlobals.h"
+#include "model/WorkbookImplementation.h"
+#include "model/Worksheet.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+// Names the worksheet "Sheet" followed by the first number whose name no
+// worksheet of the list has; false when all 65535 are taken.
+bool NameNewWorksheet(Worksheet* pWorksheet)
+{
+    const uint32_t nLastNumber = std::numeric_limits<uint16_t>::max();
+    for (uint32_t nNumber = 1; nNumber <= nLastNumber; ++nNumber) {
+        const std::string sName = "Sheet" + FormatUint16(static_cast<uint16_t>(nNumber), "%u");
+        if (pWorksheet->SetName(sName.c_str()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Workbook::Workbook() : m_pImplementation(new WorkbookImplementation())
+{
+    Clear();
+}
+
+Workbook::~Workbook()
+{
+    delete m_pImplementation;
+}
+
+void Workbook::Clear()
+{
+    m_pImplementation->DeleteContents();
+    m_pImplementation->SetWorkbookGlobals(new WorkbookGlobals());
+    CreateWorksheet();
+}
+
+uint16_t Workbook::GetNumWorksheet() const
+{
+    return static_cast<uint16_t>(m_pImplementation->GetWorksheetVector().size());
+}
+
+Worksheet* Workbook::GetWorksheetByIndex(uint16_t nIndex) const
+{
+    const std::vector<Worksheet*>& pWorksheetVector = m_pImplementation->GetWorksheetVector();
+    return nIndex < pWorksheetVector.size() ? pWorksheetVector[nIndex] : nullptr;
+}
+
+Worksheet* Workbook::CreateWorksheet()
+{
+    std::unique_ptr<Worksheet> pWorksheet(new BiffWorksheet(this));
+    if (!NameNewWorksheet(pWorksheet.get()) || !m_pImplementation->AppendWorksheet(pWorksheet.get()))
+        return nullptr;
+    return pWorksheet.release();
+}
+
+void Workbook::PurgeWorksheet(uint16_t nIndex)
+{
+    if (nIndex < GetNumWorksheet())
+        m_pImplementation->DeleteWorksheet(nIndex);
+    if (GetNumWorksheet() == 0)
+        CreateWorksheet();
+}
+
+uint16_t Workbook::GetNumStyle() const
+{
+    return GetWorkbookGlobals()->GetNumStyle();
+}
+
+Style* Workbook::GetStyleByIndex(uint16_t nIndex) const
+{
+    return GetWorkbookGlobals()->GetStyleByIndex(nIndex);
+}
+
+Style* Workbook::CreateStyle()
+{
+    return GetWorkbookGlobals()->CreateStyle();
+}
+
+Style* Workbook::GetDefaultStyle() const
+{
+    return GetWorkbookGlobals()->GetStyleByIndex(0);
+}
+
+WorkbookGlobals* Workbook::GetWorkbookGlobals() const
+{
+    return m_pImplementation->GetWorkbookGlobals();
+}
+
+}  // namespace Ledgerkite
