@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <new>
 
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
@@ -9,8 +10,39 @@
 
 namespace Ledgerkite {
 
+namespace {
+
+// Hands a pool block back unless construction in it succeeded.
+class PoolBlock {
+public:
+    explicit PoolBlock(BlockPool& pool) : m_pool(pool), m_pBlock(pool.Allocate()) {}
+    ~PoolBlock()
+    {
+        if (m_pBlock != nullptr)
+            m_pool.Free(m_pBlock);
+    }
+    PoolBlock(const PoolBlock&) = delete;
+    PoolBlock& operator=(const PoolBlock&) = delete;
+
+    void* Get() const { return m_pBlock; }
+    void Release() { m_pBlock = nullptr; }
+
+private:
+    BlockPool& m_pool;
+    void* m_pBlock;
+};
+
+// Deletes a pooled cell should entering it in the table fail.
+struct CellDeleter {
+    void operator()(Cell* pCell) const { pWorksheet->DeleteCell(pCell); }
+    WorksheetImplementation* pWorksheet;
+};
+
+}  // namespace
+
 WorksheetImplementation::WorksheetImplementation(Worksheet* pWorksheet, Workbook* pOwner)
-    : m_pWorksheet(pWorksheet), m_pOwner(pOwner)
+    : m_cellPool(sizeof(Cell)), m_cellImplementationPool(sizeof(CellImplementation)),
+      m_pWorksheet(pWorksheet), m_pOwner(pOwner)
 {
 }
 
@@ -33,25 +65,38 @@ bool WorksheetImplementation::AppendPicture(Picture* pPicture)
 
 CellImplementation* WorksheetImplementation::NewCellImplementation(Worksheet* pOwner)
 {
-    return new CellImplementation(pOwner);
+    PoolBlock block(m_cellImplementationPool);
+    CellImplementation* pImplementation = new (block.Get()) CellImplementation(pOwner);
+    block.Release();
+    return pImplementation;
 }
 
 void WorksheetImplementation::DeleteCellImplementation(CellImplementation* pImplementation)
 {
-    delete pImplementation;
+    pImplementation->~CellImplementation();
+    m_cellImplementationPool.Free(pImplementation);
 }
 
 Cell* WorksheetImplementation::CreateCell(uint16_t nColumn, uint16_t nRow)
 {
-    std::unique_ptr<Cell> pCell(new Cell(m_pWorksheet));
-    m_cellTable.Add(nColumn, nRow, pCell.get());
-    return pCell.release();
+    PoolBlock block(m_cellPool);
+    Cell* pCell = new (block.Get()) Cell(m_pWorksheet);
+    block.Release();
+    std::unique_ptr<Cell, CellDeleter> pOwned(pCell, CellDeleter{this});
+    m_cellTable.Add(nColumn, nRow, pCell);
+    return pOwned.release();
 }
 
 void WorksheetImplementation::DeleteCells(const std::vector<Cell*>& pCellVector)
 {
     for (Cell* pCell : pCellVector)
-        delete pCell;
+        DeleteCell(pCell);
+}
+
+void WorksheetImplementation::DeleteCell(Cell* pCell)
+{
+    pCell->~Cell();
+    m_cellPool.Free(pCell);
 }
 
 }  // namespace Ledgerkite

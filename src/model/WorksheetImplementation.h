@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BlockPool.h"
 #include "model/CellTable.h"
 
 namespace Ledgerkite {
@@ -38,13 +39,19 @@ public:
     // worksheet already holds the most pictures a uint16 count allows.
     bool AppendPicture(Picture* pPicture);
 
-    // The storage of the cells' implementation objects.
+    // Cells and their implementation objects live in the worksheet's pools;
+    // these make and destroy the implementation objects for Cell.
     CellImplementation* NewCellImplementation(Worksheet* pOwner);
     void DeleteCellImplementation(CellImplementation* pImplementation);
 
     // Creates and deletes the cells of the table.
     Cell* CreateCell(uint16_t nColumn, uint16_t nRow);
     void DeleteCells(const std::vector<Cell*>& pCellVector);
+    void DeleteCell(Cell* pCell);
+
+    // Before the cells, so they outlive every cell the destructor deletes.
+    BlockPool m_cellPool;
+    BlockPool m_cellImplementationPool;
 
     Worksheet* const m_pWorksheet;
     Workbook* const m_pOwner;

@@ -1,0 +1,80 @@
+#include "model/BlockPool.h"
+
+#include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define LK_POISON(pAddress, nSize) ASAN_POISON_MEMORY_REGION(pAddress, nSize)
+#define LK_UNPOISON(pAddress, nSize) ASAN_UNPOISON_MEMORY_REGION(pAddress, nSize)
+#else
+#define LK_POISON(pAddress, nSize) ((void)(pAddress), (void)(nSize))
+#define LK_UNPOISON(pAddress, nSize) ((void)(pAddress), (void)(nSize))
+#endif
+
+namespace Ledgerkite {
+
+namespace {
+
+const size_t FIRST_CHUNK_BLOCKS = 16;
+const size_t MAX_CHUNK_BLOCKS = 16384;
+
+size_t RoundToAlignment(size_t nSize)
+{
+    const size_t nAlignment = alignof(std::max_align_t);
+    return (std::max(nSize, sizeof(void*)) + nAlignment - 1) / nAlignment * nAlignment;
+}
+
+}  // namespace
+
+BlockPool::BlockPool(size_t nBlockSize)
+    : m_nBlockSize(RoundToAlignment(nBlockSize)), m_nNextChunkBlocks(FIRST_CHUNK_BLOCKS)
+{
+}
+
+BlockPool::~BlockPool()
+{
+    for (void* pChunk : m_pChunkVector)
+        ::operator delete(pChunk);
+}
+
+void* BlockPool::Allocate()
+{
+    if (m_pFreeList != nullptr) {
+        FreeBlock* pBlock = m_pFreeList;
+        LK_UNPOISON(pBlock, m_nBlockSize);
+        m_pFreeList = pBlock->pNext;
+        return pBlock;
+    }
+    if (m_nNumUnusedBlock == 0)
+        AddChunk();
+    void* pBlock = m_pUnused;
+    LK_UNPOISON(pBlock, m_nBlockSize);
+    m_pUnused += m_nBlockSize;
+    --m_nNumUnusedBlock;
+    return pBlock;
+}
+
+void BlockPool::Free(void* pBlock)
+{
+    FreeBlock* pFree = static_cast<FreeBlock*>(pBlock);
+    pFree->pNext = m_pFreeList;
+    m_pFreeList = pFree;
+    // The link stays readable for the pool; the rest of the block is off limits.
+    LK_POISON(reinterpret_cast<unsigned char*>(pBlock) + sizeof(FreeBlock), m_nBlockSize - sizeof(FreeBlock));
+}
+
+void BlockPool::AddChunk()
+{
+    // Chunks double in size so small worksheets stay small and large ones
+    // need few allocations.
+    const size_t nNumBlock = m_nNextChunkBlocks;
+    m_pChunkVector.reserve(m_pChunkVector.size() + 1);
+    m_pUnused = static_cast<unsigned char*>(::operator new(nNumBlock * m_nBlockSize));
+    m_pChunkVector.push_back(m_pUnused);
+    m_nNumUnusedBlock = nNumBlock;
+    m_nNextChunkBlocks = std::min(nNumBlock * 2, MAX_CHUNK_BLOCKS);
+    LK_POISON(m_pUnused, nNumBlock * m_nBlockSize);
+}
+
+}  // namespace Ledgerkite
