@@ -1,5 +1,8 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 
+#include "Biff/Md4Context.h"
+#include "model/Picture.h"
+#include "model/PictureEntry.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -7,7 +10,40 @@ namespace Ledgerkite {
 namespace {
 const uint32_t UID_SIZE = 16;
 const uint32_t TAG_SIZE = 1;
+const uint8_t TAG = 0xFF;
+
+// Record type and recInstance of the BLIP of a picture format; only PNG and
+// JPEG pictures can be written.
+OfficeArtRecordHeader MakeWriterHeader(const PictureEntry* pPicture)
+{
+    switch (pPicture->nFormat) {
+    case Picture::FORMAT_PNG:
+        return OfficeArtRecordHeader{0x6E00, OfficeArtRecord::TYPE_OFFICE_ART_BLIP_PNG, 0};
+    case Picture::FORMAT_JPEG:
+        return OfficeArtRecordHeader{0x46A0, OfficeArtRecord::TYPE_OFFICE_ART_BLIP_JPEG, 0};
+    default:
+        LK_ASSERT(false);
+        return OfficeArtRecordHeader{0, 0, 0};
+    }
+}
+
+uint32_t GetWriterDataSize(const PictureEntry* pPicture)
+{
+    LK_ASSERT(pPicture->nDataSize <= UINT32_MAX - UID_SIZE - TAG_SIZE);
+    return pPicture->nDataSize + UID_SIZE + TAG_SIZE;
+}
+
 }  // namespace
+
+OfficeArtBlipRecord::OfficeArtBlipRecord(const PictureEntry* pPicture)
+    : OfficeArtRecord(MakeWriterHeader(pPicture).recType, GetWriterDataSize(pPicture))
+{
+    m_header.nBitMask = MakeWriterHeader(pPicture).nBitMask;
+    ComputeMd4(pPicture->pData, pPicture->nDataSize, m_pData);
+    MutableByteView data = GetMutableDataView();
+    data.SetUint8(UID_SIZE, TAG);
+    data.SetBytes(UID_SIZE + TAG_SIZE, pPicture->pData, pPicture->nDataSize);
+}
 
 OfficeArtBlipRecord::OfficeArtBlipRecord(const OfficeArtRecordHeader* pHeader, const void* pData,
                                          uint32_t nDataSize)

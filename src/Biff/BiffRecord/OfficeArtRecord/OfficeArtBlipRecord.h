@@ -6,9 +6,13 @@
 
 namespace Ledgerkite {
 
+struct PictureEntry;
+
 // A picture's bytes behind one or two 16-byte identifiers and a tag byte.
 class OfficeArtBlipRecord : public OfficeArtRecord {
 public:
+    // Writer: a PNG or JPEG picture behind its MD4 digest.
+    explicit OfficeArtBlipRecord(const PictureEntry* pPicture);
     OfficeArtBlipRecord(const OfficeArtRecordHeader* pHeader, const void* pData, uint32_t nDataSize);
 
     // Where the image starts in the data of a BLIP of that recInstance: the

@@ -7,6 +7,8 @@
 
 namespace Ledgerkite {
 
+struct PictureEntry;
+
 // One entry of the picture store: the picture's kind, identifier and size,
 // with its BLIP embedded behind them.
 class OfficeArtFBSERecord : public OfficeArtRecord {
@@ -14,6 +16,8 @@ public:
     // The fixed fields in front of the name and the embedded BLIP.
     static constexpr uint32_t FIXED_SIZE = 36;
 
+    // Writer: a PNG or JPEG picture, its BLIP built from the same entry.
+    explicit OfficeArtFBSERecord(const PictureEntry* pPicture);
     OfficeArtFBSERecord(const OfficeArtRecordHeader* pHeader, const void* pData, uint32_t nDataSize,
                         uint32_t nDepth = 0);
     ~OfficeArtFBSERecord() override;

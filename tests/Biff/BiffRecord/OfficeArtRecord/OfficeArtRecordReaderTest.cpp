@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
@@ -231,15 +233,35 @@ TEST(OfficeArtRecordReader, FritCountsItsEntries)
 
 TEST(OfficeArtRecordReader, DirectConstructionChecksTheType)
 {
-    const OfficeArtRecordHeader header = {0x000F, OfficeArtRecord::TYPE_OFFICE_ART_SP_CONTAINER, 0};
-    try {
-        OfficeArtDgContainerRecord record(&header, nullptr, 0);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what())
-                      .find("'m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_DG_CONTAINER'\n"),
-                  std::string::npos);
+    // A container header of the wrong type, and an atom header of a type no record class has.
+    const OfficeArtRecordHeader containerHeader = {0x000F, 0xF0FF, 0};
+    const OfficeArtRecordHeader atomHeader = {0x0000, 0xF0FF, 0};
+    const struct {
+        std::function<void()> construct;
+        const char* szCheck;
+    } CASES[] = {
+        {[&] { OfficeArtDgContainerRecord(&containerHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_DG_CONTAINER"},
+        {[&] { OfficeArtBStoreContainerRecord(&containerHeader, nullptr, 0); },
+         "m_header.recType == TYPE_OFFICE_ART_B_STORE_CONTAINER"},
+        {[&] { OfficeArtFSPRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FSP"},
+        {[&] { OfficeArtBlipRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == TYPE_OFFICE_ART_BLIP_EMF || m_header.recType == TYPE_OFFICE_ART_BLIP_WMF || "
+         "m_header.recType == TYPE_OFFICE_ART_BLIP_PICT || m_header.recType == TYPE_OFFICE_ART_BLIP_JPEG || "
+         "m_header.recType == TYPE_OFFICE_ART_BLIP_PNG || m_header.recType == TYPE_OFFICE_ART_BLIP_DIB || "
+         "m_header.recType == TYPE_OFFICE_ART_BLIP_TIFF || m_header.recType == "
+         "TYPE_OFFICE_ART_BLIP_JPEG_CMYK"},
+        {[&] { OfficeArtDgContainerRecord(&atomHeader, nullptr, 0); }, "(m_header.nBitMask & 0xF) == 0xF"},
+    };
+    for (const auto& testCase : CASES) {
+        try {
+            testCase.construct();
+            ADD_FAILURE() << testCase.szCheck;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("'") + testCase.szCheck + "'\n"),
+                      std::string::npos)
+                << error.what();
+        }
     }
-    const OfficeArtRecordHeader atomHeader = {0x0000, OfficeArtRecord::TYPE_OFFICE_ART_DG_CONTAINER, 0};
-    EXPECT_THROW(OfficeArtDgContainerRecord(&atomHeader, nullptr, 0), std::runtime_error);
 }

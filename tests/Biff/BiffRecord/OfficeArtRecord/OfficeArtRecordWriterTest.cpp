@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
@@ -17,6 +20,8 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
 #include "TestSupport.h"
+#include "model/Picture.h"
+#include "model/PictureEntry.h"
 
 using namespace Ledgerkite;
 using TestSupport::Hex;
@@ -149,4 +154,55 @@ TEST(OfficeArtRecordWriter, PropertyChecksComeBeforeAnyChange)
         EXPECT_EQ(fopt.GetHeader().recLen, 0u);
         EXPECT_EQ(fopt.GetInstance(), 0);
     }
+}
+
+TEST(OfficeArtRecordWriter, BlipsCarryThePictureBehindItsDigest)
+{
+    const std::vector<uint8_t> picture = Hex("01 02 03");
+    const std::string sUid = "36 89 13 de fe 31 dd 44 d7 6d fe aa ce 14 bb 85";
+    const struct {
+        int32_t nFormat;
+        const char* szHeader;
+    } CASES[] = {
+        {static_cast<int32_t>(Picture::FORMAT_PNG), "00 6E 1E F0 14 00 00 00"},
+        {static_cast<int32_t>(Picture::FORMAT_JPEG), "A0 46 1D F0 14 00 00 00"},
+    };
+    for (const auto& testCase : CASES) {
+        const PictureEntry entry = {testCase.nFormat, picture.data(), 3};
+        OfficeArtBlipRecord blip(&entry);
+        EXPECT_EQ(Serialise(blip), Hex(std::string(testCase.szHeader) + sUid + "FF 01 02 03"));
+        EXPECT_EQ(blip.GetImageDataSize(), 3u);
+    }
+
+    for (uint32_t nFormat = Picture::FORMAT_EMF; nFormat <= Picture::FORMAT_TIFF; ++nFormat) {
+        const PictureEntry entry = {static_cast<int32_t>(nFormat), picture.data(), 3};
+        try {
+            OfficeArtFBSERecord fbse(&entry);
+            ADD_FAILURE() << nFormat;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("): error Assert Failure: 'false'\n"),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(OfficeArtRecordWriter, PictureStoreCountsItsEntriesAndTakesNothingElse)
+{
+    const std::vector<uint8_t> picture = Hex("01 02 03");
+    const PictureEntry entry = {static_cast<int32_t>(Picture::FORMAT_PNG), picture.data(), 3};
+    OfficeArtBStoreContainerRecord store;
+    store.AddOfficeArtRecord(new OfficeArtFBSERecord(&entry));
+    store.AddOfficeArtRecord(new OfficeArtFBSERecord(&entry));
+    EXPECT_EQ(store.GetHeader().nBitMask, 0x002F);
+    EXPECT_EQ(store.GetHeader().recLen, 2 * (69u + 3));
+
+    const auto pOther = std::make_unique<OfficeArtClientDataRecord>();
+    try {
+        store.AddOfficeArtRecord(pOther.get());
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("'pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE'\n"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(store.GetNumOfficeArtRecord(), 2);
 }
