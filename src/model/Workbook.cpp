@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "Biff/BiffWorksheet.h"
-#include "model/ValueToText.h"
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
@@ -14,16 +13,16 @@ namespace Ledgerkite {
 namespace {
 
 // Names the worksheet "Sheet" followed by the first number whose name no
-// worksheet of the list has; false when all 65535 are taken.
-bool NameNewWorksheet(Worksheet* pWorksheet)
+// worksheet of the list has, and returns that number; 0 when all 65535 are
+// taken. Numbers below the workbook's first untried one are all taken.
+uint32_t NameNewWorksheet(Worksheet* pWorksheet, const WorkbookImplementation& workbook)
 {
     const uint32_t nLastNumber = std::numeric_limits<uint16_t>::max();
-    for (uint32_t nNumber = 1; nNumber <= nLastNumber; ++nNumber) {
-        const std::string sName = "Sheet" + FormatUint16(static_cast<uint16_t>(nNumber), "%u");
-        if (pWorksheet->SetName(sName.c_str()))
-            return true;
+    for (uint32_t nNumber = workbook.GetFirstUntriedSheetNumber(); nNumber <= nLastNumber; ++nNumber) {
+        if (pWorksheet->SetName(WorkbookImplementation::MakeSheetName(nNumber).c_str()))
+            return nNumber;
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
@@ -59,8 +58,10 @@ Worksheet* Workbook::GetWorksheetByIndex(uint16_t nIndex) const
 Worksheet* Workbook::CreateWorksheet()
 {
     std::unique_ptr<Worksheet> pWorksheet(new BiffWorksheet(this));
-    if (!NameNewWorksheet(pWorksheet.get()) || !m_pImplementation->AppendWorksheet(pWorksheet.get()))
+    const uint32_t nNumber = NameNewWorksheet(pWorksheet.get(), *m_pImplementation);
+    if (nNumber == 0 || !m_pImplementation->AppendWorksheet(pWorksheet.get()))
         return nullptr;
+    m_pImplementation->SetFirstUntriedSheetNumber(nNumber + 1);
     return pWorksheet.release();
 }
 

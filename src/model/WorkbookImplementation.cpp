@@ -1,9 +1,34 @@
 #include "model/WorkbookImplementation.h"
 
+#include <cstdlib>
+#include <limits>
+
+#include "model/ValueToText.h"
+
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 
 namespace Ledgerkite {
+
+namespace {
+
+const char* const SHEET_NAME_PREFIX = "Sheet";
+
+// The n of a name that MakeSheetName(n) gives for some n of 1 to 65535, else 0.
+uint32_t SheetNumberOf(const std::string& sName)
+{
+    const std::string sPrefix = SHEET_NAME_PREFIX;
+    if (sName.compare(0, sPrefix.size(), sPrefix) != 0 || sName.size() > sPrefix.size() + 5)
+        return 0;
+    const unsigned long nNumber = std::strtoul(sName.c_str() + sPrefix.size(), nullptr, 10);
+    if (nNumber == 0 || nNumber > std::numeric_limits<uint16_t>::max())
+        return 0;
+    return WorkbookImplementation::MakeSheetName(static_cast<uint32_t>(nNumber)) == sName
+               ? static_cast<uint32_t>(nNumber)
+               : 0;
+}
+
+}  // namespace
 
 WorkbookImplementation::~WorkbookImplementation()
 {
@@ -40,6 +65,7 @@ void WorkbookImplementation::DeleteContents()
         delete pWorksheet;
     m_pWorksheetVector.clear();
     m_worksheetNameIndex.clear();
+    m_nFirstUntriedSheetNumber = 1;
 }
 
 bool WorkbookImplementation::IsWorksheetNameTaken(const std::string& sName, const Worksheet* pExcept) const
@@ -66,10 +92,18 @@ bool WorkbookImplementation::RemoveFromNameIndex(const Worksheet* pWorksheet, co
     for (NameIndex::iterator it = range.first; it != range.second; ++it) {
         if (it->second == pWorksheet) {
             m_worksheetNameIndex.erase(it);
+            const uint32_t nSheetNumber = SheetNumberOf(sName);
+            if (nSheetNumber != 0 && nSheetNumber < m_nFirstUntriedSheetNumber)
+                m_nFirstUntriedSheetNumber = nSheetNumber;
             return true;
         }
     }
     return false;
+}
+
+std::string WorkbookImplementation::MakeSheetName(uint32_t nNumber)
+{
+    return SHEET_NAME_PREFIX + FormatUint16(static_cast<uint16_t>(nNumber), "%u");
 }
 
 }  // namespace Ledgerkite

@@ -43,6 +43,14 @@ public:
     // nothing for a worksheet not (yet) in the list.
     void RenameWorksheet(const Worksheet* pWorksheet, const std::string& sOldName, const std::string& sNewName);
 
+    // The name a new worksheet is offered for number n: "Sheet" and n.
+    static std::string MakeSheetName(uint32_t nNumber);
+    // Every MakeSheetName(n) with n below this number is a name of the list,
+    // so the search for a new worksheet's name can start here instead of at
+    // 1; it drops again when such a name leaves the list.
+    uint32_t GetFirstUntriedSheetNumber() const { return m_nFirstUntriedSheetNumber; }
+    void SetFirstUntriedSheetNumber(uint32_t nNumber) { m_nFirstUntriedSheetNumber = nNumber; }
+
 private:
     typedef std::unordered_multimap<std::string, const Worksheet*> NameIndex;
 
@@ -52,6 +60,7 @@ private:
     WorkbookGlobals* m_pWorkbookGlobals = nullptr;
     std::vector<Worksheet*> m_pWorksheetVector;
     NameIndex m_worksheetNameIndex;
+    uint32_t m_nFirstUntriedSheetNumber = 1;
 };
 
 }  // namespace Ledgerkite

@@ -1,11 +1,14 @@
+#include "Biff/BiffWorksheet.h"
 #include "model/Cell.h"
 #include "model/Style.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
+#include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +54,53 @@ TEST(Workbook, NewWorksheetsTakeTheFirstFreeNumber)
     ASSERT_TRUE(workbook.GetWorksheetByIndex(0)->SetName("sheet1"));
     EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet1");
     EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet5");
+}
+
+TEST(Workbook, RenamedOrPurgedSheetNamesAreOfferedAgain)
+{
+    Workbook workbook;
+    for (int i = 0; i < 5; ++i)
+        workbook.CreateWorksheet();
+    ASSERT_TRUE(workbook.GetWorksheetByIndex(3)->SetName("Data"));
+    EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet4");
+    workbook.PurgeWorksheet(1);
+    ASSERT_TRUE(workbook.GetWorksheetByIndex(0)->SetName("Sheet01"));
+    EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet1");
+    EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet2");
+    EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet7");
+}
+
+TEST(Workbook, WorksheetCountStopsAt65535)
+{
+    Workbook workbook;
+    for (uint32_t i = 1; i < 65535; ++i)
+        ASSERT_NE(workbook.CreateWorksheet(), nullptr) << i;
+    EXPECT_EQ(workbook.GetNumWorksheet(), 65535);
+    EXPECT_STREQ(workbook.GetWorksheetByIndex(65534)->GetName(), "Sheet65535");
+    EXPECT_EQ(workbook.CreateWorksheet(), nullptr);
+    ASSERT_TRUE(workbook.GetWorksheetByIndex(9)->SetName("ten"));
+    EXPECT_EQ(workbook.CreateWorksheet(), nullptr);
+    EXPECT_EQ(workbook.GetNumWorksheet(), 65535);
+    workbook.PurgeWorksheet(0);
+    EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet1");
+}
+
+TEST(Workbook, OnlyWorksheetsOfTheListTakeNames)
+{
+    // The loader names a worksheet before appending it; until then its name
+    // blocks nobody, and afterwards it does.
+    Workbook workbook;
+    std::unique_ptr<Worksheet> pLoaded(new BiffWorksheet(&workbook));
+    EXPECT_FALSE(pLoaded->SetName("Sheet1"));
+    ASSERT_TRUE(pLoaded->SetName("Loaded"));
+    EXPECT_TRUE(pLoaded->SetName("Loaded"));
+    Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
+    ASSERT_TRUE(pFirst->SetName("Loaded"));
+    ASSERT_TRUE(pFirst->SetName("Sheet1"));
+    ASSERT_TRUE(workbook.GetImplementation()->AppendWorksheet(pLoaded.get()));
+    pLoaded.release();
+    EXPECT_FALSE(pFirst->SetName("Loaded"));
+    EXPECT_STREQ(workbook.CreateWorksheet()->GetName(), "Sheet2");
 }
 
 TEST(Workbook, PurgeWorksheetKeepsOneWorksheetAndIgnoresBadIndexes)
