@@ -75,8 +75,9 @@ void CellTable::Add(uint16_t nColumn, uint16_t nRow, Cell* pCell)
     ++m_nNumCell;
 }
 
-void CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColumn, std::vector<Cell*>& removedVector)
+std::vector<Cell*> CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColumn)
 {
+    std::vector<Cell*> removedVector;
     for (Row& row : m_rowVector) {
         if (!row.empty() && row.back().nColumn == nLastColumn) {
             removedVector.push_back(row.back().pCell);
@@ -86,10 +87,12 @@ void CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColumn, std::vector
         for (Row::iterator it = LowerBound(row, nColumn); it != row.end(); ++it)
             ++it->nColumn;
     }
+    return removedVector;
 }
 
-void CellTable::DeleteColumn(uint16_t nColumn, std::vector<Cell*>& removedVector)
+std::vector<Cell*> CellTable::DeleteColumn(uint16_t nColumn)
 {
+    std::vector<Cell*> removedVector;
     for (Row& row : m_rowVector) {
         Row::iterator it = LowerBound(row, nColumn);
         if (it != row.end() && it->nColumn == nColumn) {
@@ -100,33 +103,40 @@ void CellTable::DeleteColumn(uint16_t nColumn, std::vector<Cell*>& removedVector
         for (; it != row.end(); ++it)
             --it->nColumn;
     }
+    return removedVector;
 }
 
-void CellTable::InsertRow(uint16_t nRow, uint16_t nLastRow, std::vector<Cell*>& removedVector)
+std::vector<Cell*> CellTable::InsertRow(uint16_t nRow, uint16_t nLastRow)
 {
+    std::vector<Cell*> removedVector;
     if (nRow >= m_rowVector.size())
-        return;
+        return removedVector;
     if (m_rowVector.size() > nLastRow) {
         TakeRow(m_rowVector.back(), removedVector);
         m_rowVector.pop_back();
     }
     m_rowVector.insert(m_rowVector.begin() + nRow, Row());
+    return removedVector;
 }
 
-void CellTable::DeleteRow(uint16_t nRow, std::vector<Cell*>& removedVector)
+std::vector<Cell*> CellTable::DeleteRow(uint16_t nRow)
 {
+    std::vector<Cell*> removedVector;
     if (nRow >= m_rowVector.size())
-        return;
+        return removedVector;
     TakeRow(m_rowVector[nRow], removedVector);
     m_rowVector.erase(m_rowVector.begin() + nRow);
+    return removedVector;
 }
 
-void CellTable::RemoveAll(std::vector<Cell*>& removedVector)
+std::vector<Cell*> CellTable::RemoveAll()
 {
+    std::vector<Cell*> removedVector;
     for (Row& row : m_rowVector)
         TakeRow(row, removedVector);
     m_rowVector.clear();
     m_rowVector.shrink_to_fit();
+    return removedVector;
 }
 
 void CellTable::TakeRow(Row& row, std::vector<Cell*>& removedVector)

@@ -58,16 +58,16 @@ public:
     // The position must be free.
     void Add(uint16_t nColumn, uint16_t nRow, Cell* pCell);
 
-    // Each moves every cell at or after the line by one and appends to
-    // removedVector the cells that fall off: those of the last column or row
-    // on insertion, those of the deleted line on deletion.
-    void InsertColumn(uint16_t nColumn, uint16_t nLastColumn, std::vector<Cell*>& removedVector);
-    void DeleteColumn(uint16_t nColumn, std::vector<Cell*>& removedVector);
-    void InsertRow(uint16_t nRow, uint16_t nLastRow, std::vector<Cell*>& removedVector);
-    void DeleteRow(uint16_t nRow, std::vector<Cell*>& removedVector);
+    // Each moves every cell after the line (at or after it, for an
+    // insertion) by one and returns the cells that fall off: those of the
+    // last column or row on insertion, those of the deleted line on deletion.
+    std::vector<Cell*> InsertColumn(uint16_t nColumn, uint16_t nLastColumn);
+    std::vector<Cell*> DeleteColumn(uint16_t nColumn);
+    std::vector<Cell*> InsertRow(uint16_t nRow, uint16_t nLastRow);
+    std::vector<Cell*> DeleteRow(uint16_t nRow);
 
     // Empties the table, handing back every cell in key order.
-    void RemoveAll(std::vector<Cell*>& removedVector);
+    std::vector<Cell*> RemoveAll();
 
 private:
     void TakeRow(Row& row, std::vector<Cell*>& removedVector);

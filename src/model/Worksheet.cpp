@@ -165,9 +165,7 @@ void Worksheet::InsertColumn(uint16_t nColumn)
         return;
     WorksheetImplementation& sheet = *m_pImplementation;
     sheet.m_columnWidthMap = ShiftSizesForInsert(sheet.m_columnWidthMap, nColumn, MAX_COLUMN);
-    std::vector<Cell*> pRemovedVector;
-    sheet.m_cellTable.InsertColumn(nColumn, MAX_COLUMN, pRemovedVector);
-    sheet.DeleteCells(pRemovedVector);
+    sheet.DeleteCells(sheet.m_cellTable.InsertColumn(nColumn, MAX_COLUMN));
     ShiftPicturesForInsert(sheet.m_pPictureVector, &Picture::GetX, &Picture::SetX, nColumn, MAX_COLUMN);
 }
 
@@ -177,9 +175,7 @@ void Worksheet::DeleteColumn(uint16_t nColumn)
         return;
     WorksheetImplementation& sheet = *m_pImplementation;
     sheet.m_columnWidthMap = ShiftSizesForDelete(sheet.m_columnWidthMap, nColumn);
-    std::vector<Cell*> pRemovedVector;
-    sheet.m_cellTable.DeleteColumn(nColumn, pRemovedVector);
-    sheet.DeleteCells(pRemovedVector);
+    sheet.DeleteCells(sheet.m_cellTable.DeleteColumn(nColumn));
     ShiftPicturesForDelete(sheet.m_pPictureVector, &Picture::GetX, &Picture::SetX, nColumn);
 }
 
@@ -187,9 +183,7 @@ void Worksheet::InsertRow(uint16_t nRow)
 {
     WorksheetImplementation& sheet = *m_pImplementation;
     sheet.m_rowHeightMap = ShiftSizesForInsert(sheet.m_rowHeightMap, nRow, MAX_ROW);
-    std::vector<Cell*> pRemovedVector;
-    sheet.m_cellTable.InsertRow(nRow, MAX_ROW, pRemovedVector);
-    sheet.DeleteCells(pRemovedVector);
+    sheet.DeleteCells(sheet.m_cellTable.InsertRow(nRow, MAX_ROW));
     ShiftPicturesForInsert(sheet.m_pPictureVector, &Picture::GetY, &Picture::SetY, nRow, MAX_ROW);
 }
 
@@ -197,9 +191,7 @@ void Worksheet::DeleteRow(uint16_t nRow)
 {
     WorksheetImplementation& sheet = *m_pImplementation;
     sheet.m_rowHeightMap = ShiftSizesForDelete(sheet.m_rowHeightMap, nRow);
-    std::vector<Cell*> pRemovedVector;
-    sheet.m_cellTable.DeleteRow(nRow, pRemovedVector);
-    sheet.DeleteCells(pRemovedVector);
+    sheet.DeleteCells(sheet.m_cellTable.DeleteRow(nRow));
     ShiftPicturesForDelete(sheet.m_pPictureVector, &Picture::GetY, &Picture::SetY, nRow);
 }
 

@@ -48,9 +48,7 @@ WorksheetImplementation::WorksheetImplementation(Worksheet* pWorksheet, Workbook
 
 WorksheetImplementation::~WorksheetImplementation()
 {
-    std::vector<Cell*> pCellVector;
-    m_cellTable.RemoveAll(pCellVector);
-    DeleteCells(pCellVector);
+    DeleteCells(m_cellTable.RemoveAll());
     for (Picture* pPicture : m_pPictureVector)
         delete pPicture;
 }
