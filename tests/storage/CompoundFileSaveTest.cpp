@@ -6,25 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "CompoundFileImage.h"
 #include "OlefileListing.h"
 #include "TestSupport.h"
 #include "model/ByteView.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
+using StorageTest::Pattern;
 
 namespace {
-
-std::vector<uint8_t> Pattern(size_t nSize, uint32_t nSeed)
-{
-    std::vector<uint8_t> bytes(nSize);
-    uint32_t nState = nSeed * 2654435761u + 1;
-    for (size_t i = 0; i < nSize; ++i) {
-        nState = nState * 1103515245u + 12345u;
-        bytes[i] = uint8_t(nState >> 16);
-    }
-    return bytes;
-}
 
 struct StreamSpec {
     std::string sName;

@@ -1,0 +1,198 @@
+#include "storage/CompoundFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CompoundFileImage.h"
+#include "OlefileListing.h"
+#include "TestSupport.h"
+#include "storage/SectorChain.h"
+#include "storage/Stream.h"
+#include "storage/StreamDirectory.h"
+
+using namespace Ledgerkite;
+using StorageTest::CompoundFileImage;
+using StorageTest::Pattern;
+
+namespace {
+
+std::vector<uint8_t> ReadStream(CompoundFile& compoundFile, const char* szName)
+{
+    Stream* pStream = compoundFile.GetStream(szName);
+    if (pStream == nullptr)
+        return {};
+    std::vector<uint8_t> bytes(pStream->GetSize());
+    pStream->Seek(0);
+    pStream->Read(uint32_t(bytes.size()), bytes.data());
+    return bytes;
+}
+
+void WriteStream(CompoundFile& compoundFile, const char* szName, const std::vector<uint8_t>& bytes)
+{
+    compoundFile.CreateStream(szName, Stream::TYPE_STREAM)->Write(uint32_t(bytes.size()), bytes.data());
+}
+
+}  // namespace
+
+TEST(CompoundFileLoad, NoCompoundFileGivesFalse)
+{
+    std::vector<uint8_t> validHeader;
+    {
+        CompoundFile compoundFile(512, 64, 4096);
+        validHeader = CompoundFileImage::FromContainer(compoundFile, "header").Bytes();
+        validHeader.resize(512);
+    }
+    std::vector<uint8_t> otherBytes(512, 0x41);
+    std::vector<uint8_t> shortHeader(validHeader.begin(), validHeader.begin() + 511);
+    struct Case {
+        const char* szLabel;
+        std::vector<uint8_t> bytes;
+    };
+    const Case aCases[] = {{"empty", {}}, {"511-bytes", shortHeader}, {"other-signature", otherBytes}};
+    for (const Case& testCase : aCases) {
+        CompoundFile compoundFile(512, 64, 4096);
+        const std::string sPath = TestSupport::TemporaryPath(std::string(testCase.szLabel) + ".bad");
+        TestSupport::WriteFile(sPath, testCase.bytes);
+        EXPECT_FALSE(compoundFile.Load(sPath.c_str())) << testCase.szLabel;
+        EXPECT_EQ(compoundFile.GetNumSector(false), 0u);
+    }
+    CompoundFile compoundFile(512, 64, 4096);
+    EXPECT_FALSE(compoundFile.Load(TestSupport::TemporaryPath("does-not-exist.xls").c_str()));
+}
+
+TEST(CompoundFileLoad, TrailingPartialSectorIsIgnoredAndEmptyStreamsHaveNoChain)
+{
+    const std::vector<uint8_t> workbook = Pattern(1000, 9);
+    CompoundFile source(512, 64, 4096);
+    WriteStream(source, "Workbook", workbook);
+    source.CreateStream("Empty", Stream::TYPE_STREAM);
+    CompoundFileImage image = CompoundFileImage::FromContainer(source, "partial");
+    // The empty stream's start sector becomes the end-of-chain mark, as other writers leave it.
+    image.SetUint32(image.GetEntryOffset(2) + StorageTest::ENTRY_START, 0xFFFFFFFEu);
+    image.Bytes().resize(image.Bytes().size() + 300, 0x77);
+
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(image.Write("partial.cfb").c_str()));
+    EXPECT_EQ(compoundFile.GetNumSector(false), 128u);
+    EXPECT_EQ(ReadStream(compoundFile, "Workbook"), workbook);
+    Stream* pEmpty = compoundFile.GetStream("Empty");
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_EQ(pEmpty->GetSectorChain()->GetNumSector(), 0u);
+    EXPECT_EQ(compoundFile.GetStreamDirectory()->GetStream(0)->GetType(), Stream::TYPE_ROOT_STORAGE);
+}
+
+// A top-level "Workbook" after a storage that holds another "Workbook": the
+// flat scan in index order would meet the nested one first.
+TEST(CompoundFileLoad, TopLevelWorkbookWinsOverANestedOne)
+{
+    const std::vector<uint8_t> nested = Pattern(5000, 1);
+    const std::vector<uint8_t> topLevel = Pattern(6000, 2);
+    CompoundFile source(512, 64, 4096);
+    WriteStream(source, "WorkbooX", nested);
+    source.CreateStream("Storage", Stream::TYPE_STREAM);
+    WriteStream(source, "Workbook", topLevel);
+    CompoundFileImage image = CompoundFileImage::FromContainer(source, "nested");
+    const size_t nRoot = image.GetEntryOffset(0);
+    const size_t nNested = image.GetEntryOffset(1);
+    const size_t nStorage = image.GetEntryOffset(2);
+    const size_t nTopLevel = image.GetEntryOffset(3);
+    image.SetUint16(nNested + 14, u'k');
+    image.SetUint32(nNested + StorageTest::ENTRY_LEFT, 0xFFFFFFFFu);
+    image.SetUint32(nNested + StorageTest::ENTRY_RIGHT, 0xFFFFFFFFu);
+    image.SetUint8(nNested + StorageTest::ENTRY_COLOR, 1);
+    image.SetUint8(nStorage + StorageTest::ENTRY_TYPE, 1);
+    image.SetUint32(nStorage + StorageTest::ENTRY_SIZE, 0);
+    image.SetUint32(nStorage + StorageTest::ENTRY_START, 0);
+    image.SetUint32(nStorage + StorageTest::ENTRY_LEFT, 0xFFFFFFFFu);
+    image.SetUint32(nStorage + StorageTest::ENTRY_RIGHT, 0xFFFFFFFFu);
+    image.SetUint32(nStorage + StorageTest::ENTRY_CHILD, 1);
+    image.SetUint8(nStorage + StorageTest::ENTRY_COLOR, 0);
+    image.SetUint32(nRoot + StorageTest::ENTRY_CHILD, 3);
+    image.SetUint32(nTopLevel + StorageTest::ENTRY_LEFT, 2);
+    image.SetUint32(nTopLevel + StorageTest::ENTRY_RIGHT, 0xFFFFFFFFu);
+    image.SetUint8(nTopLevel + StorageTest::ENTRY_COLOR, 1);
+    const std::string sPath = image.Write("nested.cfb");
+
+    const StorageTest::OlefileListing listing = StorageTest::ReadWithOlefile(sPath);
+    ASSERT_EQ(listing.streams.size(), 2u);
+    EXPECT_EQ(listing.streams.at("Workbook"), topLevel);
+    EXPECT_EQ(listing.streams.at("Storage/Workbook"), nested);
+
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
+    EXPECT_EQ(ReadStream(compoundFile, "Workbook"), topLevel);
+    Stream* pStorage = compoundFile.GetStreamDirectory()->GetStream(2);
+    EXPECT_EQ(pStorage->GetType(), 1);
+    EXPECT_EQ(pStorage->GetSectorChain()->GetNumSector(), 0u);
+}
+
+TEST(CompoundFileLoad, NestedWorkbookIsFoundWhenTheRootHasNone)
+{
+    const std::vector<uint8_t> nested = Pattern(700, 3);
+    CompoundFile source(512, 64, 4096);
+    WriteStream(source, "WorkbooX", nested);
+    source.CreateStream("Storage", Stream::TYPE_STREAM);
+    CompoundFileImage image = CompoundFileImage::FromContainer(source, "nested-only");
+    const size_t nNested = image.GetEntryOffset(1);
+    const size_t nStorage = image.GetEntryOffset(2);
+    image.SetUint16(nNested + 14, u'k');
+    image.SetUint8(nStorage + StorageTest::ENTRY_TYPE, 1);
+    image.SetUint32(image.GetEntryOffset(0) + StorageTest::ENTRY_CHILD, 2);
+    image.SetUint32(nNested + StorageTest::ENTRY_LEFT, 0xFFFFFFFFu);
+    image.SetUint32(nNested + StorageTest::ENTRY_RIGHT, 0xFFFFFFFFu);
+    image.SetUint32(nStorage + StorageTest::ENTRY_LEFT, 0xFFFFFFFFu);
+    image.SetUint32(nStorage + StorageTest::ENTRY_RIGHT, 0xFFFFFFFFu);
+    image.SetUint32(nStorage + StorageTest::ENTRY_CHILD, 1);
+
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(image.Write("nested-only.cfb").c_str()));
+    EXPECT_EQ(ReadStream(compoundFile, "Workbook"), nested);
+}
+
+TEST(CompoundFileLoad, VersionFourFileWithLargeSectors)
+{
+    const std::vector<uint8_t> workbook = Pattern(20000, 4);
+    const std::vector<uint8_t> small = Pattern(100, 5);
+    CompoundFile source(4096, 64, 4096);
+    WriteStream(source, "Workbook", workbook);
+    WriteStream(source, "Small", small);
+    CompoundFileImage image = CompoundFileImage::FromContainer(source, "version4");
+    image.SetUint16(26, 4);
+    EXPECT_EQ(image.Bytes().size(), 4096u * 1025);
+    const std::string sPath = image.Write("version4.cfb");
+
+    const StorageTest::OlefileListing listing = StorageTest::ReadWithOlefile(sPath);
+    EXPECT_EQ(listing.header.at("dll_version"), 4u);
+    EXPECT_EQ(listing.streams.at("Workbook"), workbook);
+    EXPECT_EQ(listing.streams.at("Small"), small);
+
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
+    EXPECT_EQ(compoundFile.GetSectorSize(false), 4096u);
+    EXPECT_EQ(compoundFile.GetStreamDirectory()->GetNumStream(), 32u);
+    EXPECT_EQ(ReadStream(compoundFile, "Workbook"), workbook);
+    EXPECT_EQ(ReadStream(compoundFile, "Small"), small);
+}
+
+TEST(CompoundFileLoad, LoadedStreamsCanBeWrittenAndSavedAgain)
+{
+    CompoundFile source(512, 64, 4096);
+    WriteStream(source, "Workbook", Pattern(3000, 6));
+    const std::string sPath = TestSupport::TemporaryPath("rewrite.cfb");
+    ASSERT_TRUE(source.Save(sPath.c_str()));
+
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
+    Stream* pStream = compoundFile.GetStream("Workbook");
+    pStream->Seek(pStream->GetSize());
+    const std::vector<uint8_t> tail = Pattern(5000, 7);
+    pStream->Write(uint32_t(tail.size()), tail.data());
+    const std::string sRewritten = TestSupport::TemporaryPath("rewritten.cfb");
+    ASSERT_TRUE(compoundFile.Save(sRewritten.c_str()));
+
+    std::vector<uint8_t> expected = Pattern(3000, 6);
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(StorageTest::ReadWithOlefile(sRewritten).streams.at("Workbook"), expected);
+}
