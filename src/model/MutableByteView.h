@@ -21,6 +21,14 @@ public:
     ByteView AsConst() const { return ByteView(m_pData, m_nSize); }
     bool Holds(size_t nOffset, size_t nWidth) const { return AsConst().Holds(nOffset, nWidth); }
 
+    // The nSize bytes from nOffset on, as a writable view of their own.
+    MutableByteView GetSubView(size_t nOffset, size_t nSize) const
+    {
+        const bool bHeld = Holds(nOffset, nSize);
+        LK_ASSERT_TEXT(bHeld, "Holds(nOffset, nSize)");
+        return bHeld ? MutableByteView(m_pData + nOffset, nSize) : MutableByteView();
+    }
+
     void SetUint8(size_t nOffset, uint8_t nValue) const { Set(nOffset, 1, nValue); }
     void SetUint16(size_t nOffset, uint16_t nValue) const { Set(nOffset, 2, nValue); }
     void SetUint32(size_t nOffset, uint32_t nValue) const { Set(nOffset, 4, nValue); }

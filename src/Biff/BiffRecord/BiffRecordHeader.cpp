@@ -1,0 +1,26 @@
+#include "Biff/BiffRecord/BiffRecordHeader.h"
+
+#include "model/ByteView.h"
+#include "model/ReportAssertFailure.h"
+#include "storage/Stream.h"
+
+namespace Ledgerkite {
+
+uint32_t GetStreamBytesLeft(Stream* pStream)
+{
+    const uint32_t nStreamSize = pStream->GetSize();
+    const uint32_t nOffset = pStream->GetOffset();
+    return nOffset < nStreamSize ? nStreamSize - nOffset : 0;
+}
+
+BiffRecordHeader BiffRecordHeader::Read(Stream* pStream)
+{
+    const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
+    LK_ASSERT(nBytesLeft >= SIZE_ON_DISK);
+    uint8_t bytes[SIZE_ON_DISK] = {};
+    pStream->Read(SIZE_ON_DISK, bytes);
+    const ByteView view(bytes, sizeof(bytes));
+    return BiffRecordHeader{view.GetUint16(0), view.GetUint16(2)};
+}
+
+}  // namespace Ledgerkite

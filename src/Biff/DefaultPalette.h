@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Color.h"
+
+namespace Ledgerkite {
+
+// The colours that the file's colour indexes 0-63 name when no PALETTE record
+// replaces them: 0-7 the basic colours, 8-63 the BIFF8 default palette.
+class DefaultPalette {
+public:
+    static constexpr uint16_t NUM_COLOUR = 64;
+
+    // nColourIndex must be below NUM_COLOUR.
+    static Color GetColour(uint16_t nColourIndex);
+};
+
+}  // namespace Ledgerkite
