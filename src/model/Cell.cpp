@@ -1,5 +1,6 @@
 #include "model/Cell.h"
 
+#include "Formula/Formula.h"
 #include "model/CellImplementation.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
@@ -63,6 +64,19 @@ bool Cell::GetBoolean() const
     return m_pImplementation->m_nType == TYPE_BOOLEAN && m_pImplementation->m_nBoolean != 0;
 }
 
+void Cell::SetFormula(const char* szText)
+{
+    m_pImplementation->SetFormula(new Formula(szText, m_pImplementation->m_pOwner->GetImplementation()));
+}
+
+const char* Cell::GetFormula() const
+{
+    if (m_pImplementation->m_nType != TYPE_FORMULA)
+        return "=";
+    m_pImplementation->SetText(m_pImplementation->PrintFormula().c_str());
+    return m_pImplementation->GetText().c_str();
+}
+
 bool Cell::SetStyle(Style* pStyle)
 {
     if (!m_pImplementation->GetWorkbook()->GetWorkbookGlobals()->HasStyle(pStyle))
@@ -89,6 +103,8 @@ bool Cell::Equals(const Cell& other) const
         return mine.m_fNumber == theirs.m_fNumber;
     case TYPE_BOOLEAN:
         return mine.m_nBoolean == theirs.m_nBoolean;
+    case TYPE_FORMULA:
+        return mine.PrintFormula() == theirs.PrintFormula();
     default:
         // An empty cell shows no value.
         return true;

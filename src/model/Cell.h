@@ -8,7 +8,7 @@ class CellImplementation;
 class Style;
 class Worksheet;
 
-// The value of one worksheet position (text, number or boolean) and the style
+// The value of one worksheet position (text, number, boolean or formula) and the style
 // it is shown with. Cells are made, owned and deleted by their worksheet.
 //
 // Setting a value of one type leaves the fields of the other types as they
@@ -42,13 +42,21 @@ public:
     void SetBoolean(bool bValue);
     bool GetBoolean() const;
 
+    // A formula parsed from the text in the context of the cell's worksheet;
+    // the text need not parse (Formula gives the tokens it can read).
+    void SetFormula(const char* szText);
+    // The formula printed anew with the worksheets' current names, "=" unless
+    // the cell holds a formula; valid until the cell's text next changes.
+    const char* GetFormula() const;
+
     // Refuses (false, nothing changed) a style that is not one of the
     // workbook's own, NULL included.
     bool SetStyle(Style* pStyle);
     Style* GetStyle() const;
 
     // Same type and the same value as that type shows it (a NaN equals
-    // nothing); left-overs of earlier types take no part.
+    // nothing, formulas compare by their printed text); left-overs of earlier
+    // types take no part.
     bool Equals(const Cell& other) const;
 
     CellImplementation* GetImplementation() const { return m_pImplementation; }

@@ -1,6 +1,8 @@
 #include "model/CellImplementation.h"
 
+#include "Formula/Formula.h"
 #include "model/Cell.h"
+#include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
@@ -12,6 +14,8 @@ CellImplementation::CellImplementation(Worksheet* pOwner)
       m_pStyle(GetWorkbook()->GetDefaultStyle())
 {
 }
+
+CellImplementation::~CellImplementation() = default;
 
 Workbook* CellImplementation::GetWorkbook() const
 {
@@ -30,6 +34,18 @@ void CellImplementation::SetText(const char* szText)
         m_pText->assign(szText);
     else
         m_pText.reset(new std::string(szText));
+}
+
+void CellImplementation::SetFormula(Formula* pFormula)
+{
+    LK_ASSERT(pFormula != NULL);
+    m_nType = Cell::TYPE_FORMULA;
+    m_pFormula.reset(pFormula);
+}
+
+std::string CellImplementation::PrintFormula() const
+{
+    return m_pFormula ? m_pFormula->ToString(m_pOwner->GetImplementation()) : "=";
 }
 
 }  // namespace Ledgerkite

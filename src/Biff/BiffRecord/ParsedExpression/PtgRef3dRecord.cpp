@@ -1,0 +1,41 @@
+#include "Biff/BiffRecord/ParsedExpression/PtgRef3dRecord.h"
+
+#include "Formula/Coordinate3dToken.h"
+#include "model/ReportAssertFailure.h"
+#include "model/WorkbookGlobals.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const size_t IXTI_OFFSET = 1;
+const size_t ROW_OFFSET = 3;
+const size_t COLUMN_OFFSET = 5;
+
+}  // namespace
+
+PtgRef3dRecord::PtgRef3dRecord(const Coordinate3d& coordinate3d, WorkbookGlobals* pGlobals)
+    : ParsedExpressionRecord(TYPE, SIZE)
+{
+    const bool bOneWorksheet = coordinate3d.nFirstWorksheet == coordinate3d.nLastWorksheet;
+    GetMutableView().SetUint8(0, bOneWorksheet ? PTG_ONE_WORKSHEET : PTG_WORKSHEETS);
+    GetMutableView().SetUint16(
+        IXTI_OFFSET, pGlobals->GetWorksheetRangeIndex(coordinate3d.nFirstWorksheet, coordinate3d.nLastWorksheet));
+    WriteCoordinate(ROW_OFFSET, COLUMN_OFFSET, coordinate3d.coordinate);
+}
+
+PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
+    : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE)
+{
+    const uint8_t nBitMask = GetView().GetUint8(0);
+    LK_ASSERT_TEXT(uint8_t((nBitMask >> 0) & 0x1F) == 0x1A, "uint8_t((pDataStruct->nBitMask >> 0) & 0x1F) == 0x1A");
+}
+
+std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const
+{
+    const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
+    return std::make_unique<Coordinate3dToken>(
+        Coordinate3d(range.nFirstWorksheet, range.nLastWorksheet, ReadCoordinate(ROW_OFFSET, COLUMN_OFFSET)));
+}
+
+}  // namespace Ledgerkite

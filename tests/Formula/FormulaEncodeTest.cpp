@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Formula/Formula.h"
+#include "Formula/TokenDescription.h"
+#include "TestSupport.h"
+
+using namespace Ledgerkite;
+using TestSupport::DescribeTokens;
+using TestSupport::Hex;
+
+namespace {
+
+std::vector<uint8_t> Encode(const Formula& formula)
+{
+    uint16_t nSize = 0xFFFF;
+    const std::unique_ptr<uint8_t[]> pData(formula.ToParsedExpression(&nSize, nullptr));
+    return std::vector<uint8_t>(pData.get(), pData.get() + nSize);
+}
+
+struct EncodeCase {
+    std::string sText;
+    std::string sBytes;
+};
+
+TEST(FormulaEncodeTest, EncodesParsedTextAsParsedExpressionBytes)
+{
+    const std::vector<EncodeCase> cases = {
+        {"=1+2", "1E 01 00 1E 02 00 03"},
+        {"=SUM(A1:B2)", "25 00 00 01 00 00 C0 01 C0 42 01 04 00"},
+        {"=\"a\"\"b\"", "17 03 01 61 00 22 00 62 00"},
+        {"=TRUE()", "42 00 22 00"},
+        {"=FALSE", "1D 00"},
+        {"=$B$3", "44 02 00 01 00"},
+        {"=B$3", "44 02 00 01 40"},
+        {"=2.5", "1F 00 00 00 00 00 00 04 40"},
+        {"=(1)", "1E 01 00 15"},
+        {"=IF(1,2)", "1E 01 00 1E 02 00 42 02 01 00"},
+        {"=ABS(1)", "1E 01 00 42 01 18 00"},
+        {"=1 <>\n2", "1E 01 00 19 40 01 01 1E 02 00 19 40 00 01 0E"},
+        {"=SUM(1 )", "1E 01 00 19 40 04 01 42 01 04 00"},
+        {"", ""},
+    };
+    for (const EncodeCase& encodeCase : cases)
+        EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
+}
+
+TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
+{
+    for (const char* sBytes : {"1E 01 00 1E 02 00 03", "44 02 00 01 C0 1F 00 00 00 00 00 00 04 40 05",
+                                      "17 02 01 68 00 69 00 42 01 20 00", "1E 01 00 19 40 00 02 1E 02 00 0B"}) {
+        const std::vector<uint8_t> bytes = Hex(sBytes);
+        EXPECT_EQ(Encode(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr)), bytes) << sBytes;
+    }
+}
+
+TEST(FormulaEncodeTest, DecodingStopsAtTheFirstPtgWithoutARecord)
+{
+    const std::vector<uint8_t> stops = Hex("1E 01 00 13 1E 02 00");
+    EXPECT_EQ(DescribeTokens(Formula(stops.data(), static_cast<uint16_t>(stops.size()), nullptr)),
+              (std::vector<std::string>{"1"}));
+    const std::vector<uint8_t> skipsIf = Hex("19 02 00 00 1E 01 00");
+    EXPECT_EQ(DescribeTokens(Formula(skipsIf.data(), static_cast<uint16_t>(skipsIf.size()), nullptr)),
+              (std::vector<std::string>{"1"}));
+    // Other programs write the value and array classes of the same ptgs.
+    const std::vector<uint8_t> classes = Hex("24 00 00 00 C0 64 01 00 00 C0 45 00 00 01 00 00 C0 00 C0 21 18 00 62 03 04 00");
+    EXPECT_EQ(DescribeTokens(Formula(classes.data(), static_cast<uint16_t>(classes.size()), nullptr)),
+              (std::vector<std::string>{"A1", "A2", "A1:A2", "ABS/1", "SUM/3"}));
+}
+
+TEST(FormulaEncodeTest, AnExpressionTooLongForARecordFailsBeforeAllocating)
+{
+    // The limit is 8224 - 22 = 8202 bytes.
+    std::string sLong = "=1";
+    for (int i = 0; i < 1400; ++i)
+        sLong += "&1";
+    const Formula longFormula(sLong, nullptr);
+    ASSERT_EQ(longFormula.GetNumToken(), 2801u);  // 1401 integers of 3 bytes and 1400 operators: 5603 bytes
+    EXPECT_NO_THROW(Encode(longFormula));
+    std::string sTooLong = sLong;
+    for (int i = 0; i < 700; ++i)
+        sTooLong += "&1";
+    const Formula tooLong(sTooLong, nullptr);
+    ASSERT_EQ(tooLong.GetNumToken(), 4201u);  // 8403 bytes
+    uint16_t nSize = 1;
+    EXPECT_THROW(tooLong.ToParsedExpression(&nSize, nullptr), std::runtime_error);
+    EXPECT_EQ(nSize, 0);
+}
+
+}  // namespace
