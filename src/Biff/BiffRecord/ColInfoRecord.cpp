@@ -1,0 +1,46 @@
+#include "Biff/BiffRecord/ColInfoRecord.h"
+
+#include <cstddef>
+
+#include "model/ReportAssertFailure.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint16_t DEFAULT_CELL_XF = 15;
+
+}  // namespace
+
+ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16_t nWidth)
+    : BiffRecord(TYPE_COLINFO, sizeof(DataStruct))
+{
+    const MutableByteView data = GetMutableDataView();
+    data.SetUint16(offsetof(DataStruct, colFirst), nFirstColumn);
+    data.SetUint16(offsetof(DataStruct, colLast), nLastColumn);
+    data.SetUint16(offsetof(DataStruct, coldx), nWidth);
+    data.SetUint16(offsetof(DataStruct, ixfe), DEFAULT_CELL_XF);
+}
+
+ColInfoRecord::ColInfoRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+{
+    LK_ASSERT(m_header.nType == BiffRecord::TYPE_COLINFO);
+    LK_ASSERT(m_header.nSize >= sizeof(DataStruct));
+}
+
+uint16_t ColInfoRecord::GetFirstColumn() const
+{
+    return GetDataView().GetUint16(offsetof(DataStruct, colFirst));
+}
+
+uint16_t ColInfoRecord::GetLastColumn() const
+{
+    return GetDataView().GetUint16(offsetof(DataStruct, colLast));
+}
+
+uint16_t ColInfoRecord::GetWidth() const
+{
+    return GetDataView().GetUint16(offsetof(DataStruct, coldx));
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,39 @@
+#include "Biff/BiffRecord/FormulaRecord.h"
+
+#include <cstddef>
+
+#include "model/ReportAssertFailure.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint16_t FORMULA_ALWAYS_CALC = 0x0001;
+
+}  // namespace
+
+FormulaRecord::FormulaRecord(uint16_t nColumn, uint16_t nRow, uint16_t nXfIndex, const uint8_t* pRgce,
+                             uint16_t nCce)
+    : CellRecord(TYPE_FORMULA, sizeof(DataStruct) + nCce, nColumn, nRow, nXfIndex)
+{
+    const MutableByteView data = GetMutableDataView();
+    data.SetUint16(offsetof(DataStruct, grbit), FORMULA_ALWAYS_CALC);
+    data.SetUint16(offsetof(DataStruct, cce), nCce);
+    data.SetBytes(sizeof(DataStruct), pRgce, nCce);
+}
+
+FormulaRecord::FormulaRecord(const BiffRecordHeader& header, Stream* pStream) : CellRecord(header, pStream)
+{
+    LK_ASSERT(m_header.nType == BiffRecord::TYPE_FORMULA);
+    LK_ASSERT(m_header.nSize >= sizeof(DataStruct));
+    LK_ASSERT(m_header.nSize >= sizeof(DataStruct) + GetParsedExpressionSize());
+}
+
+uint16_t FormulaRecord::GetParsedExpressionSize() const
+{
+    if (m_header.nSize < sizeof(DataStruct))
+        return 0;
+    return GetDataView().GetUint16(offsetof(DataStruct, cce));
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Biff/BiffRecord/CellRecord.h"
+
+namespace Ledgerkite {
+
+// FORMULA: a cell holding a formula as parsed-expression bytes (rgce), with a
+// cached result that the system neither writes nor reads.
+class FormulaRecord : public CellRecord {
+public:
+    // Copies the nCce bytes of pRgce; the formula is marked to be calculated
+    // whenever the file is opened, so the zero cached result is never shown.
+    FormulaRecord(uint16_t nColumn, uint16_t nRow, uint16_t nXfIndex, const uint8_t* pRgce, uint16_t nCce);
+    // The data must hold the fixed fields and the cce bytes of rgce.
+    FormulaRecord(const BiffRecordHeader& header, Stream* pStream);
+
+private:
+#pragma pack(push, 1)
+    struct DataStruct {
+        CellHeader header;
+        uint64_t val;
+        uint16_t grbit;
+        uint32_t chn;
+        uint16_t cce;
+    };
+#pragma pack(pop)
+
+    uint16_t GetParsedExpressionSize() const;
+};
+
+}  // namespace Ledgerkite

@@ -1,0 +1,42 @@
+#include "Biff/BiffRecord/RowRecord.h"
+
+#include <cstddef>
+
+#include "model/ReportAssertFailure.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint16_t LAST_COLUMN = 255;
+// fUnsynced (bit 6), the reserved byte 0x01 (bits 8-15) and ixfe 15 (bits 16-27).
+const uint32_t ROW_FLAGS = 0x000F0140;
+
+}  // namespace
+
+RowRecord::RowRecord(uint16_t nRow, uint16_t nHeight) : BiffRecord(TYPE_ROW, sizeof(DataStruct))
+{
+    const MutableByteView data = GetMutableDataView();
+    data.SetUint16(offsetof(DataStruct, rw), nRow);
+    data.SetUint16(offsetof(DataStruct, colMac), LAST_COLUMN);
+    data.SetUint16(offsetof(DataStruct, miyRw), nHeight);
+    data.SetUint32(offsetof(DataStruct, flags), ROW_FLAGS);
+}
+
+RowRecord::RowRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+{
+    LK_ASSERT(m_header.nType == BiffRecord::TYPE_ROW);
+    LK_ASSERT(m_header.nSize >= sizeof(DataStruct));
+}
+
+uint16_t RowRecord::GetRow() const
+{
+    return GetDataView().GetUint16(offsetof(DataStruct, rw));
+}
+
+uint16_t RowRecord::GetHeight() const
+{
+    return GetDataView().GetUint16(offsetof(DataStruct, miyRw));
+}
+
+}  // namespace Ledgerkite

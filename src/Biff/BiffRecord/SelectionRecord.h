@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Biff/BiffRecord/BiffRecord.h"
+
+namespace Ledgerkite {
+
+// SELECTION: the active cell and the selected range of a pane. Every worksheet
+// is written with the same selection; nothing reads it back.
+class SelectionRecord : public BiffRecord {
+public:
+    SelectionRecord();
+    SelectionRecord(const BiffRecordHeader& header, Stream* pStream);
+
+private:
+#pragma pack(push, 1)
+    struct DataStruct {
+        uint8_t pnn;
+        uint16_t rwAct;
+        uint16_t colAct;
+        uint16_t irefAct;
+        uint16_t cref;
+        uint16_t rwFirst;
+        uint16_t rwLast;
+        uint8_t colFirst;
+        uint8_t colLast;
+        uint16_t unused;
+    };
+#pragma pack(pop)
+};
+
+}  // namespace Ledgerkite

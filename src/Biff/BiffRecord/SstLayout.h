@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ledgerkite {
+
+// Lays the shared strings out as SST data split into pieces that each fit one
+// physical record: the SST record's own data, then one CONTINUE record's data
+// per further piece. A string's 3-byte header is never split, characters are
+// split only between code units and never inside a surrogate pair, and a piece
+// that carries on a string's characters begins with its grbit byte.
+//
+// The data grows amortised and every piece boundary is known when it is made,
+// so the layout is linear in the bytes of the strings.
+class SstLayout {
+public:
+    // Where a string's cch field lies: from the start of the header of the
+    // record (SST or CONTINUE) that holds it, and from the start of the SST
+    // record's header with every record header before it counted.
+    struct StringPosition {
+        uint16_t nRecordOffset;
+        uint32_t nStreamOffset;
+    };
+
+    // Begins the data with cstTotal and cstUnique, both nStringCount.
+    explicit SstLayout(uint32_t nStringCount);
+
+    // Appends a string of at most XL_UNICODE_STRING_MAX_CCH code units, always
+    // with 16-bit characters.
+    StringPosition AppendString(const std::u16string& sCodeUnits);
+
+    const std::vector<uint8_t>& GetData() const { return m_data; }
+    // The data offsets at which the second, third, ... piece begin.
+    const std::vector<uint32_t>& GetContinueOffsets() const { return m_nContinueOffsetVector; }
+
+private:
+    void BeginPiece();
+    void AppendByte(uint8_t nByte);
+    void AppendCodeUnits(const char16_t* pCodeUnits, uint32_t nCount);
+    uint32_t GetPieceRoom() const;
+
+    std::vector<uint8_t> m_data;
+    std::vector<uint32_t> m_nContinueOffsetVector;
+    uint32_t m_nContinueOffset = 0;
+};
+
+}  // namespace Ledgerkite

@@ -1,0 +1,165 @@
+#include "Biff/BiffRecord/SstStringReader.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <utf8.h>
+
+#include "model/ReportAssertFailure.h"
+#include "model/XLUnicodeString.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint32_t SST_COUNTS_SIZE = 8;       // cstTotal, cstUnique
+const uint32_t STRING_HEADER_SIZE = 3;    // cch, flags
+const uint32_t RUN_COUNT_SIZE = 2;        // cRun
+const uint32_t PHONETIC_SIZE_SIZE = 4;    // cbExtRst
+const uint32_t FORMATTING_RUN_SIZE = 4;
+const uint8_t GRBIT_HIGH_BYTE = 0x01;
+
+}  // namespace
+
+SstStringReader::SstStringReader(ByteView data, const std::vector<uint32_t>& nContinueOffsetVector)
+    : m_data(data), m_nContinueOffsetVector(nContinueOffsetVector)
+{
+}
+
+void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
+{
+    const bool bCountsHeld = m_data.Holds(0, SST_COUNTS_SIZE);
+    LK_ASSERT(bCountsHeld);
+    if (!bCountsHeld)
+        return;
+    const int32_t nUnique = m_data.GetInt32(4);
+    m_nPosition = SST_COUNTS_SIZE;
+    // Every string takes at least its header, so the data bounds what a
+    // damaged count may make us reserve.
+    if (nUnique > 0)
+        stringVector.reserve(stringVector.size() +
+                             std::min<size_t>(nUnique, m_data.GetSize() / STRING_HEADER_SIZE));
+    for (int32_t i = 0; i < nUnique; ++i) {
+        std::string sText;
+        if (!ReadString(sText))
+            return;
+        stringVector.push_back(std::move(sText));
+    }
+}
+
+bool SstStringReader::ReadString(std::string& sText)
+{
+    const bool bHeaderHeld = m_data.Holds(m_nPosition, STRING_HEADER_SIZE);
+    LK_ASSERT(bHeaderHeld);
+    if (!bHeaderHeld)
+        return false;
+    const ByteView header = m_data.GetSubView(m_nPosition, STRING_HEADER_SIZE);
+    const uint16_t nCch = header.GetUint16(0);
+    const bool bHighByte = GetHighByte(header);
+    const bool bRichSt = GetRichSt(header);
+    const uint8_t fExtSt = GetExtSt(header) ? 1 : 0;
+    // Phonetic blocks are not supported; a handler that carries on past the
+    // check gets the block skipped.
+    LK_ASSERT(fExtSt == 0);
+    m_nPosition += STRING_HEADER_SIZE;
+
+    uint32_t nRunCount = 0;
+    if (bRichSt) {
+        const bool bRunCountHeld = m_data.Holds(m_nPosition, RUN_COUNT_SIZE);
+        LK_ASSERT(bRunCountHeld);
+        if (!bRunCountHeld)
+            return false;
+        nRunCount = m_data.GetUint16(m_nPosition);
+        m_nPosition += RUN_COUNT_SIZE;
+    }
+    uint32_t nPhoneticSize = 0;
+    if (fExtSt) {
+        const bool bPhoneticSizeHeld = m_data.Holds(m_nPosition, PHONETIC_SIZE_SIZE);
+        LK_ASSERT(bPhoneticSizeHeld);
+        if (!bPhoneticSizeHeld)
+            return false;
+        nPhoneticSize = m_data.GetUint32(m_nPosition);
+        m_nPosition += PHONETIC_SIZE_SIZE;
+    }
+
+    if (!ReadCharacters(nCch, bHighByte))
+        return false;
+    if (!SkipBytes(FORMATTING_RUN_SIZE * nRunCount) || !SkipBytes(nPhoneticSize))
+        return false;
+
+    sText.clear();
+    utf8::utf16to8(m_codeUnits.begin(), m_codeUnits.end(), std::back_inserter(sText));
+    return true;
+}
+
+bool SstStringReader::ReadCharacters(uint16_t nCch, bool bHighByte)
+{
+    m_codeUnits.clear();
+    while (m_codeUnits.size() < nCch) {
+        if (IsAtPieceStart()) {
+            const bool bGrbitHeld = m_data.Holds(m_nPosition, 1);
+            LK_ASSERT(bGrbitHeld);
+            if (!bGrbitHeld)
+                return false;
+            bHighByte = (m_data.GetUint8(m_nPosition) & GRBIT_HIGH_BYTE) != 0;
+            ++m_nPosition;
+        }
+        const uint32_t nCharacterSize = bHighByte ? 2 : 1;
+        const uint32_t nLeft = static_cast<uint32_t>(nCch - m_codeUnits.size());
+        const uint32_t nPieceBytes = GetPieceEnd() - m_nPosition;
+        const uint32_t nCount = std::min(nLeft, nPieceBytes / nCharacterSize);
+        // Nothing to take means the data ended, or a piece ends inside a
+        // 16-bit character: either way the string cannot be read.
+        const bool bCharactersHeld = nCount > 0;
+        LK_ASSERT(bCharactersHeld);
+        if (!bCharactersHeld)
+            return false;
+        for (uint32_t i = 0; i < nCount; ++i) {
+            const uint32_t nOffset = m_nPosition + i * nCharacterSize;
+            m_codeUnits.push_back(bHighByte ? m_data.GetUint16(nOffset) : m_data.GetUint8(nOffset));
+        }
+        m_nPosition += nCount * nCharacterSize;
+    }
+    return true;
+}
+
+bool SstStringReader::SkipBytes(uint32_t nCount)
+{
+    const bool bBytesHeld = m_data.Holds(m_nPosition, nCount);
+    LK_ASSERT(bBytesHeld);
+    if (!bBytesHeld)
+        return false;
+    m_nPosition += nCount;
+    return true;
+}
+
+void SstStringReader::SkipPiecesBehind()
+{
+    while (m_nPieceIndex < m_nContinueOffsetVector.size() &&
+           m_nContinueOffsetVector[m_nPieceIndex] < m_nPosition)
+        ++m_nPieceIndex;
+}
+
+bool SstStringReader::IsAtPieceStart()
+{
+    SkipPiecesBehind();
+    return m_nPieceIndex < m_nContinueOffsetVector.size() &&
+           m_nContinueOffsetVector[m_nPieceIndex] == m_nPosition;
+}
+
+uint32_t SstStringReader::GetPieceEnd()
+{
+    SkipPiecesBehind();
+    // Empty CONTINUE records leave several offsets at one position; the piece
+    // ends at the first offset past it.
+    size_t nIndex = m_nPieceIndex;
+    while (nIndex < m_nContinueOffsetVector.size() && m_nContinueOffsetVector[nIndex] <= m_nPosition)
+        ++nIndex;
+    const uint32_t nEnd = nIndex < m_nContinueOffsetVector.size()
+                              ? m_nContinueOffsetVector[nIndex]
+                              : static_cast<uint32_t>(m_data.GetSize());
+    // Offsets beyond the data would only come from a damaged record.
+    return std::min(nEnd, static_cast<uint32_t>(m_data.GetSize()));
+}
+
+}  // namespace Ledgerkite

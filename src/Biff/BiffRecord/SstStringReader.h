@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/ByteView.h"
+
+namespace Ledgerkite {
+
+// Decodes the strings of SST data: the SST record's data with the data of its
+// CONTINUE records appended, the continuation offsets marking where each piece
+// begins. A piece that carries on a string's characters begins with a grbit
+// byte choosing 8- or 16-bit characters for the rest of that string.
+//
+// All code units of one string are collected across its pieces and converted
+// once, so a surrogate pair that another writer split over two pieces still
+// reads back. Positions only grow, so the current piece is tracked by a running
+// index rather than by searching the offsets: decoding is linear in the data.
+class SstStringReader {
+public:
+    SstStringReader(ByteView data, const std::vector<uint32_t>& nContinueOffsetVector);
+
+    // Appends the strings that follow cstTotal and cstUnique, as many as
+    // cstUnique (read as signed: a count that is not positive gives none). Data
+    // that ends early or is damaged fails a check; with a handler that carries
+    // on, decoding stops at the damage and the strings read so far stay.
+    void ReadStrings(std::vector<std::string>& stringVector);
+
+private:
+    bool ReadString(std::string& sText);
+    bool ReadCharacters(uint16_t nCch, bool bHighByte);
+    bool SkipBytes(uint32_t nCount);
+    void SkipPiecesBehind();
+    bool IsAtPieceStart();
+    uint32_t GetPieceEnd();
+
+    ByteView m_data;
+    const std::vector<uint32_t>& m_nContinueOffsetVector;
+    uint32_t m_nPosition = 0;
+    // Index of the first continuation offset not below m_nPosition.
+    size_t m_nPieceIndex = 0;
+    // Code units of the string being read, reused from string to string.
+    std::u16string m_codeUnits;
+};
+
+}  // namespace Ledgerkite

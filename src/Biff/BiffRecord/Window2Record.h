@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Biff/BiffRecord/BiffRecord.h"
+
+namespace Ledgerkite {
+
+// WINDOW2: how the worksheet is shown. Every worksheet is written with the
+// same settings; nothing reads them back.
+class Window2Record : public BiffRecord {
+public:
+    // Gridlines, headings, zero values and outline symbols shown, the default
+    // heading colour, the sheet selected and shown.
+    Window2Record();
+    Window2Record(const BiffRecordHeader& header, Stream* pStream);
+
+private:
+#pragma pack(push, 1)
+    struct DataStruct {
+        uint16_t grbit;
+        uint16_t rwTop;
+        uint16_t colLeft;
+        uint16_t icvHdr;
+        uint16_t reserved;
+        uint16_t wScaleSLV;
+        uint16_t wScaleNormal;
+        uint32_t unused;
+    };
+#pragma pack(pop)
+};
+
+}  // namespace Ledgerkite
