@@ -1,0 +1,225 @@
+#include "Biff/BiffRecord/Blank.h"
+#include "Biff/BiffRecord/BoolErrRecord.h"
+#include "Biff/BiffRecord/CalcCountRecord.h"
+#include "Biff/BiffRecord/ColInfoRecord.h"
+#include "Biff/BiffRecord/DbCellRecord.h"
+#include "Biff/BiffRecord/DecodeRk.h"
+#include "Biff/BiffRecord/DefColWidthRecord.h"
+#include "Biff/BiffRecord/DimensionRecord.h"
+#include "Biff/BiffRecord/ExternNameRecord.h"
+#include "Biff/BiffRecord/FormulaRecord.h"
+#include "Biff/BiffRecord/LabelSstRecord.h"
+#include "Biff/BiffRecord/MulBlank.h"
+#include "Biff/BiffRecord/MulRkRecord.h"
+#include "Biff/BiffRecord/NumberRecord.h"
+#include "Biff/BiffRecord/RefModeRecord.h"
+#include "Biff/BiffRecord/RkRecord.h"
+#include "Biff/BiffRecord/RowRecord.h"
+#include "Biff/BiffRecord/SelectionRecord.h"
+#include "Biff/BiffRecord/StyleExtRecord.h"
+#include "Biff/BiffRecord/StyleRecord.h"
+#include "Biff/BiffRecord/Window2Record.h"
+#include "Biff/BiffRecord/WsBoolRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "FailedCheck.h"
+#include "RecordStream.h"
+#include "TestSupport.h"
+
+using namespace Ledgerkite;
+using BiffRecordTest::CarryOnAfterFailedChecks;
+using BiffRecordTest::FailedCheck;
+using BiffRecordTest::RecordStream;
+using TestSupport::Hex;
+
+TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
+{
+    const RecordStream stream(Hex("03 02 0E 00 05 00 02 00 10 00 00 00 00 00 00 00 F8 BF"
+                                  "05 02 08 00 01 00 03 00 11 00 02 00"
+                                  "05 02 08 00 01 00 03 00 11 00 07 01"
+                                  "FD 00 0A 00 09 00 04 00 12 00 78 56 34 12"
+                                  "7E 02 0A 00 FF FF FF 00 0F 00 63 F0 FF FF"
+                                  "01 02 06 00 02 00 03 00 13 00"));
+    const auto pNumber = stream.Read<NumberRecord>();
+    EXPECT_EQ(5, pNumber->GetRow());
+    EXPECT_EQ(2, pNumber->GetColumn());
+    EXPECT_EQ(16, pNumber->GetXfIndex());
+    EXPECT_EQ(-1.5, pNumber->GetValue());
+
+    const auto pTwo = stream.Read<BoolErrRecord>();
+    EXPECT_TRUE(pTwo->IsBoolean());
+    EXPECT_FALSE(pTwo->GetBoolean());    // only a stored 1 is true
+    EXPECT_EQ(17, pTwo->GetXfIndex());
+    const auto pError = stream.Read<BoolErrRecord>();
+    EXPECT_FALSE(pError->IsBoolean());
+
+    const auto pLabel = stream.Read<LabelSstRecord>();
+    EXPECT_EQ(9, pLabel->GetRow());
+    EXPECT_EQ(0x12345678u, pLabel->GetSstIndex());
+
+    const auto pRk = stream.Read<RkRecord>();
+    EXPECT_EQ(65535, pRk->GetRow());
+    EXPECT_EQ(255, pRk->GetColumn());
+    EXPECT_EQ(-10.0, DecodeRk(pRk->GetRk()));
+
+    const auto pBlank = stream.Read<Blank>();
+    EXPECT_EQ(2, pBlank->GetRow());
+    EXPECT_EQ(3, pBlank->GetColumn());
+    EXPECT_EQ(19, pBlank->GetXfIndex());
+}
+
+TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
+{
+    const RecordStream stream(Hex("BD 00 18 00 07 00 02 00 0F 00 92 01 00 00 10 00 00 00 F0 3F 11 00 63 F0 FF FF 04 00"
+                                  "BE 00 0C 00 00 00 02 00 0F 00 10 00 11 00 04 00"
+                                  "08 02 10 00 04 00 00 00 FF 00 C2 01 00 00 00 00 40 01 0F 00"
+                                  "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"));
+    const auto pMulRk = stream.Read<MulRkRecord>();
+    EXPECT_EQ(7, pMulRk->GetRow());
+    EXPECT_EQ(2, pMulRk->GetFirstColumn());
+    ASSERT_EQ(3, pMulRk->GetNumRk());
+    EXPECT_EQ(15, pMulRk->GetXfIndex(0));
+    EXPECT_EQ(100.0, DecodeRk(pMulRk->GetRk(0)));
+    EXPECT_EQ(1.0, DecodeRk(pMulRk->GetRk(1)));
+    EXPECT_EQ(17, pMulRk->GetXfIndex(2));
+    EXPECT_EQ(-10.0, DecodeRk(pMulRk->GetRk(2)));
+    EXPECT_EQ("nOffset + sizeof(RkStruct) < m_header.nSize", FailedCheck([&] { pMulRk->GetRk(3); }));
+    EXPECT_EQ("nOffset + sizeof(RkStruct) < m_header.nSize", FailedCheck([&] { pMulRk->GetXfIndex(65535); }));
+
+    const auto pMulBlank = stream.Read<MulBlank>();
+    EXPECT_EQ(0, pMulBlank->GetRow());
+    EXPECT_EQ(2, pMulBlank->GetFirstColumn());
+    ASSERT_EQ(3, pMulBlank->GetNumXf());
+    EXPECT_EQ(17, pMulBlank->GetXfIndex(2));
+    EXPECT_EQ("nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize",
+              FailedCheck([&] { pMulBlank->GetXfIndex(3); }));
+
+    const auto pRow = stream.Read<RowRecord>();
+    EXPECT_EQ(4, pRow->GetRow());
+    EXPECT_EQ(450, pRow->GetHeight());
+
+    const auto pColInfo = stream.Read<ColInfoRecord>();
+    EXPECT_EQ(0, pColInfo->GetFirstColumn());
+    EXPECT_EQ(65535, pColInfo->GetLastColumn());
+    EXPECT_EQ(2340, pColInfo->GetWidth());
+}
+
+namespace {
+
+struct TypeCase {
+    const char* szCheck;
+    std::function<void(const RecordStream&)> read;
+};
+
+template <class RecordClass>
+std::function<void(const RecordStream&)> ReaderOf()
+{
+    return [](const RecordStream& stream) { stream.Read<RecordClass>(); };
+}
+
+const TypeCase TYPE_CASES[] = {
+    {"m_header.nType == BiffRecord::TYPE_BLANK", ReaderOf<Blank>()},
+    {"m_header.nType == BiffRecord::TYPE_NUMBER", ReaderOf<NumberRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_BOOLERR", ReaderOf<BoolErrRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_LABELSST", ReaderOf<LabelSstRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_RK", ReaderOf<RkRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_FORMULA", ReaderOf<FormulaRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_MULRK", ReaderOf<MulRkRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_MULBLANK", ReaderOf<MulBlank>()},
+    {"m_header.nType == BiffRecord::TYPE_ROW", ReaderOf<RowRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_COLINFO", ReaderOf<ColInfoRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_DIMENSION", ReaderOf<DimensionRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_DEFCOLWIDTH", ReaderOf<DefColWidthRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_WINDOW2", ReaderOf<Window2Record>()},
+    {"m_header.nType == BiffRecord::TYPE_SELECTION", ReaderOf<SelectionRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_STYLE_EXT", ReaderOf<StyleExtRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_STYLE", ReaderOf<StyleRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_EXTERN_NAME", ReaderOf<ExternNameRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_DBCELL", ReaderOf<DbCellRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_WSBOOL", ReaderOf<WsBoolRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_REFMODE", ReaderOf<RefModeRecord>()},
+    {"m_header.nType == BiffRecord::TYPE_CALCCOUNT", ReaderOf<CalcCountRecord>()},
+};
+
+}  // namespace
+
+TEST(CellRecordReaderTest, EveryReaderChecksItsType)
+{
+    // 32 bytes of a type no class claims: big enough for every layout.
+    const std::vector<uint8_t> bytes = Hex("34 12 20 00" + std::string(64, '0'));
+    for (const TypeCase& typeCase : TYPE_CASES)
+        EXPECT_EQ(typeCase.szCheck, FailedCheck([&] { typeCase.read(RecordStream(bytes)); }));
+}
+
+TEST(CellRecordReaderTest, RecognisedRecordsKeepTheirDataAndLeaveTheNextRecord)
+{
+    const RecordStream stream(Hex("D7 00 06 00 01 02 03 04 05 06 81 00 02 00 C1 04"));
+    const auto pDbCell = stream.Read<DbCellRecord>();
+    EXPECT_EQ(Hex("01 02 03 04 05 06"),
+              std::vector<uint8_t>(pDbCell->GetData(), pDbCell->GetData() + pDbCell->GetDataSize()));
+    EXPECT_EQ(2u, stream.Read<WsBoolRecord>()->GetDataSize());
+}
+
+namespace {
+
+struct DamageCase {
+    const char* szName;
+    const char* szRecord;
+    std::function<void(const RecordStream&)> read;
+    const char* szCheck;
+};
+
+const char* const SIZE_EXACT = "m_header.nSize == sizeof(DataStruct)";
+const char* const SIZE_AT_LEAST = "m_header.nSize >= sizeof(DataStruct)";
+
+const DamageCase DAMAGE_CASES[] = {
+    {"NUMBER of 12 bytes", "03 02 0C 00 00 00 00 00 0F 00 00 00 00 00 00 00", ReaderOf<NumberRecord>(), SIZE_EXACT},
+    {"NUMBER followed by a CONTINUE", "03 02 0E 00 00 00 00 00 0F 00 00 00 00 00 00 00 F0 3F 3C 00 01 00 00",
+     ReaderOf<NumberRecord>(), SIZE_EXACT},
+    {"BOOLERR of 7 bytes", "05 02 07 00 00 00 00 00 0F 00 01", ReaderOf<BoolErrRecord>(), SIZE_EXACT},
+    {"LABELSST of 9 bytes", "FD 00 09 00 00 00 00 00 0F 00 01 00 00", ReaderOf<LabelSstRecord>(), SIZE_EXACT},
+    {"RK of 11 bytes", "7E 02 0B 00 00 00 00 00 0F 00 01 00 00 00 00", ReaderOf<RkRecord>(), SIZE_EXACT},
+    {"BLANK of 4 bytes", "01 02 04 00 00 00 00 00", ReaderOf<Blank>(), SIZE_AT_LEAST},
+    {"FORMULA without its fixed fields", "06 00 04 00 00 00 00 00", ReaderOf<FormulaRecord>(), SIZE_AT_LEAST},
+    {"FORMULA whose cce runs past its data",
+     "06 00 19 00 00 00 00 00 0F 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 04 00 1E 01 00",
+     ReaderOf<FormulaRecord>(), "m_header.nSize >= sizeof(DataStruct) + GetParsedExpressionSize()"},
+    {"MULRK without its last column", "BD 00 04 00 00 00 01 00", ReaderOf<MulRkRecord>(),
+     "m_header.nSize >= FIXED_SIZE"},
+    {"MULBLANK of 1 byte", "BE 00 01 00 00", ReaderOf<MulBlank>(), "m_header.nSize >= FIXED_SIZE"},
+    {"ROW of 8 bytes", "08 02 08 00 00 00 00 00 FF 00 2C 01", ReaderOf<RowRecord>(), SIZE_AT_LEAST},
+    {"COLINFO of 6 bytes", "7D 00 06 00 00 00 05 00 24 09", ReaderOf<ColInfoRecord>(), SIZE_AT_LEAST},
+};
+
+}  // namespace
+
+TEST(CellRecordReaderTest, RecordsTooShortForTheirLayoutFailTheirCheck)
+{
+    for (const DamageCase& damageCase : DAMAGE_CASES)
+        EXPECT_EQ(damageCase.szCheck, FailedCheck([&] { damageCase.read(RecordStream(Hex(damageCase.szRecord))); }))
+            << damageCase.szName;
+}
+
+TEST(CellRecordReaderTest, AccessorsOfARecordTooShortStayInsideItsData)
+{
+    // With checks that carry on, a damaged record is kept; what its accessors
+    // read must still come from its own bytes.
+    CarryOnAfterFailedChecks carryOn;
+    const RecordStream stream(Hex("BD 00 03 00 07 00 02 BE 00 00 00 01 02 02 00 07 00 08 02 02 00 04 00"));
+    const auto pMulRk = stream.Read<MulRkRecord>();
+    EXPECT_EQ(0, pMulRk->GetNumRk());
+    EXPECT_EQ(0u, pMulRk->GetRk(0));
+    const auto pMulBlank = stream.Read<MulBlank>();
+    EXPECT_EQ(0, pMulBlank->GetNumXf());
+    const auto pBlank = stream.Read<Blank>();
+    EXPECT_EQ(7, pBlank->GetRow());
+    EXPECT_EQ(0, pBlank->GetXfIndex());
+    const auto pRow = stream.Read<RowRecord>();
+    EXPECT_EQ(4, pRow->GetRow());
+    EXPECT_EQ(0, pRow->GetHeight());
+    EXPECT_LT(0, carryOn.GetFailedChecks());
+}

@@ -1,0 +1,96 @@
+"""Independent reader and writer of shared-string tables for the SST tests.
+
+Strings travel as lines of hex-encoded UTF-8, one string per line.
+
+  write STRINGS OUT.xls
+      xlwt writes a workbook whose first worksheet holds string i in row i of
+      column 0 (xlwt lays the SST out itself, with 8-bit characters where it can).
+  splice STRINGS RECORDS OUT.xls
+      Builds the same workbook with xlwt, replaces its SST and EXTSST records by
+      the physical records in the file RECORDS, moves the BOUNDSHEET positions
+      by the change in size, saves it and prints, as hex lines, the strings
+      that xlrd reads from column 0.
+"""
+import struct
+import sys
+
+import xlrd
+import xlwt
+from xlwt.CompoundDoc import XlsDoc
+
+TYPE_BOUNDSHEET = 0x0085
+TYPE_SST = 0x00FC
+TYPE_EXTSST = 0x00FF
+TYPE_CONTINUE = 0x003C
+
+
+def read_strings(path):
+    with open(path, "rb") as source:
+        return [bytes.fromhex(line.strip()).decode("utf-8") for line in source.read().decode().splitlines()]
+
+
+def make_workbook(strings):
+    workbook = xlwt.Workbook(encoding="utf-8")
+    sheet = workbook.add_sheet("Strings")
+    for row, text in enumerate(strings):
+        sheet.write(row, 0, text)
+    return workbook
+
+
+def records(stream):
+    offset = 0
+    while offset + 4 <= len(stream):
+        record_type, size = struct.unpack_from("<HH", stream, offset)
+        yield offset, record_type, stream[offset:offset + 4 + size]
+        offset += 4 + size
+
+
+def splice(stream, table):
+    """The stream with its SST, CONTINUE-of-SST and EXTSST records replaced by table."""
+    pieces = []
+    inserted = False
+    in_sst = False
+    for _, record_type, record in records(stream):
+        if record_type == TYPE_SST or (in_sst and record_type in (TYPE_CONTINUE, TYPE_EXTSST)):
+            in_sst = record_type != TYPE_EXTSST
+            if not inserted:
+                pieces.append(table)
+                inserted = True
+            continue
+        in_sst = False
+        pieces.append(record)
+    if not inserted:
+        sys.exit("the workbook has no SST record")
+    return b"".join(pieces)
+
+
+def move_sheets(stream, delta):
+    result = bytearray(stream)
+    for offset, record_type, _ in records(stream):
+        if record_type == TYPE_BOUNDSHEET:
+            (position,) = struct.unpack_from("<I", result, offset + 4)
+            struct.pack_into("<I", result, offset + 4, position + delta)
+    return bytes(result)
+
+
+def main():
+    mode = sys.argv[1]
+    strings = read_strings(sys.argv[2])
+    workbook = make_workbook(strings)
+    if mode == "write":
+        workbook.save(sys.argv[3])
+        return
+    with open(sys.argv[3], "rb") as source:
+        table = source.read()
+    stream = workbook.get_biff_data()
+    spliced = splice(stream, table)
+    spliced = move_sheets(spliced, len(spliced) - len(stream))
+    out_path = sys.argv[4]
+    XlsDoc().save(out_path, spliced)
+    sheet = xlrd.open_workbook(out_path).sheet_by_index(0)
+    for row in range(sheet.nrows):
+        print(sheet.cell_value(row, 0).encode("utf-8").hex())
+
+
+if __name__ == "__main__":
+    main()
