@@ -27,11 +27,15 @@ public:
     // Begins the data with cstTotal and cstUnique, both nStringCount.
     explicit SstLayout(uint32_t nStringCount);
 
+    // Room for about nDataSize bytes of data, so appending does not copy it.
+    void Reserve(size_t nDataSize) { m_data.reserve(nDataSize); }
+
     // Appends a string of at most XL_UNICODE_STRING_MAX_CCH code units, always
     // with 16-bit characters.
     StringPosition AppendString(const std::u16string& sCodeUnits);
 
     const std::vector<uint8_t>& GetData() const { return m_data; }
+    std::vector<uint8_t>& GetData() { return m_data; }
     // The data offsets at which the second, third, ... piece begin.
     const std::vector<uint32_t>& GetContinueOffsets() const { return m_nContinueOffsetVector; }
 

@@ -10,10 +10,25 @@
 
 namespace Ledgerkite {
 
+namespace {
+
+// An upper bound of the laid-out data: UTF-16 never takes more than two bytes
+// per byte of UTF-8, plus a 3-byte header per string and a grbit byte per piece.
+size_t EstimateDataSize(const std::vector<std::string>& stringVector)
+{
+    size_t nSize = 8;
+    for (const std::string& sText : stringVector)
+        nSize += 3 + 2 * sText.size();
+    return nSize + nSize / BiffRecord::MAX_DATA_SIZE + 1;
+}
+
+}  // namespace
+
 SstRecord::SstRecord(std::vector<std::string> stringVector)
     : BiffRecord(TYPE_SST, 0), m_stringVector(std::move(stringVector))
 {
     SstLayout layout(static_cast<uint32_t>(m_stringVector.size()));
+    layout.Reserve(EstimateDataSize(m_stringVector));
     m_nRecordOffsetVector.reserve(m_stringVector.size());
     m_nStreamOffsetVector.reserve(m_stringVector.size());
     std::u16string codeUnits;
@@ -24,7 +39,7 @@ SstRecord::SstRecord(std::vector<std::string> stringVector)
         m_nRecordOffsetVector.push_back(position.nRecordOffset);
         m_nStreamOffsetVector.push_back(position.nStreamOffset);
     }
-    m_data = layout.GetData();
+    m_data.swap(layout.GetData());
     m_header.nSize = static_cast<uint32_t>(m_data.size());
     m_nContinueOffsetVector = layout.GetContinueOffsets();
 }
