@@ -17,6 +17,7 @@ const uint32_t STRING_HEADER_SIZE = 3;    // cch, flags
 const uint32_t RUN_COUNT_SIZE = 2;        // cRun
 const uint32_t PHONETIC_SIZE_SIZE = 4;    // cbExtRst
 const uint32_t FORMATTING_RUN_SIZE = 4;
+const uint32_t GRBIT_SIZE = 1;
 const uint8_t GRBIT_HIGH_BYTE = 0x01;
 
 }  // namespace
@@ -64,23 +65,11 @@ bool SstStringReader::ReadString(std::string& sText)
     m_nPosition += STRING_HEADER_SIZE;
 
     uint32_t nRunCount = 0;
-    if (bRichSt) {
-        const bool bRunCountHeld = m_data.Holds(m_nPosition, RUN_COUNT_SIZE);
-        LK_ASSERT(bRunCountHeld);
-        if (!bRunCountHeld)
-            return false;
-        nRunCount = m_data.GetUint16(m_nPosition);
-        m_nPosition += RUN_COUNT_SIZE;
-    }
+    if (bRichSt && !ReadField(RUN_COUNT_SIZE, nRunCount))
+        return false;
     uint32_t nPhoneticSize = 0;
-    if (fExtSt) {
-        const bool bPhoneticSizeHeld = m_data.Holds(m_nPosition, PHONETIC_SIZE_SIZE);
-        LK_ASSERT(bPhoneticSizeHeld);
-        if (!bPhoneticSizeHeld)
-            return false;
-        nPhoneticSize = m_data.GetUint32(m_nPosition);
-        m_nPosition += PHONETIC_SIZE_SIZE;
-    }
+    if (fExtSt && !ReadField(PHONETIC_SIZE_SIZE, nPhoneticSize))
+        return false;
 
     if (!ReadCharacters(nCch, bHighByte))
         return false;
@@ -97,12 +86,10 @@ bool SstStringReader::ReadCharacters(uint16_t nCch, bool bHighByte)
     m_codeUnits.clear();
     while (m_codeUnits.size() < nCch) {
         if (IsAtPieceStart()) {
-            const bool bGrbitHeld = m_data.Holds(m_nPosition, 1);
-            LK_ASSERT(bGrbitHeld);
-            if (!bGrbitHeld)
+            uint32_t nGrbit = 0;
+            if (!ReadField(GRBIT_SIZE, nGrbit))
                 return false;
-            bHighByte = (m_data.GetUint8(m_nPosition) & GRBIT_HIGH_BYTE) != 0;
-            ++m_nPosition;
+            bHighByte = (nGrbit & GRBIT_HIGH_BYTE) != 0;
         }
         const uint32_t nCharacterSize = bHighByte ? 2 : 1;
         const uint32_t nLeft = static_cast<uint32_t>(nCch - m_codeUnits.size());
@@ -120,6 +107,19 @@ bool SstStringReader::ReadCharacters(uint16_t nCch, bool bHighByte)
         }
         m_nPosition += nCount * nCharacterSize;
     }
+    return true;
+}
+
+bool SstStringReader::ReadField(uint32_t nWidth, uint32_t& nValue)
+{
+    const bool bFieldHeld = m_data.Holds(m_nPosition, nWidth);
+    LK_ASSERT(bFieldHeld);
+    if (!bFieldHeld)
+        return false;
+    nValue = nWidth == 1   ? m_data.GetUint8(m_nPosition)
+             : nWidth == 2 ? m_data.GetUint16(m_nPosition)
+                           : m_data.GetUint32(m_nPosition);
+    m_nPosition += nWidth;
     return true;
 }
 

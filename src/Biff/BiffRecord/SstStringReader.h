@@ -30,6 +30,8 @@ public:
 private:
     bool ReadString(std::string& sText);
     bool ReadCharacters(uint16_t nCch, bool bHighByte);
+    // Reads the 1-, 2- or 4-byte field at the position and steps over it.
+    bool ReadField(uint32_t nWidth, uint32_t& nValue);
     bool SkipBytes(uint32_t nCount);
     void SkipPiecesBehind();
     bool IsAtPieceStart();

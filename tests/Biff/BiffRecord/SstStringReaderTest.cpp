@@ -86,8 +86,8 @@ const DamageCase DAMAGE_CASES[] = {
     {"characters past the end", "01 00 00 00 01 00 00 00 04 00 01 61 00 62", {}, "bCharactersHeld", 0},
     {"a 16-bit character split by a piece boundary",
      "01 00 00 00 01 00 00 00 02 00 01 61 00 62 01 00 63 00", {14}, "bCharactersHeld", 0},
-    {"a grbit byte at the very end", "01 00 00 00 01 00 00 00 02 00 01 61 00", {13}, "bGrbitHeld", 0},
-    {"a run count cut off", "01 00 00 00 01 00 00 00 01 00 09 01", {}, "bRunCountHeld", 0},
+    {"a grbit byte at the very end", "01 00 00 00 01 00 00 00 02 00 01 61 00", {13}, "bFieldHeld", 0},
+    {"a run count cut off", "01 00 00 00 01 00 00 00 01 00 09 01", {}, "bFieldHeld", 0},
     {"runs past the end", "01 00 00 00 01 00 00 00 01 00 09 02 00 01 00 00 00 00 00", {}, "bBytesHeld", 0},
     {"a phonetic block", "01 00 00 00 01 00 00 00 01 00 04 00 00 00 00 61", {}, "fExtSt == 0", 0},
 };
