@@ -52,62 +52,86 @@ std::string CharactersToString(ByteView stored, size_t nOffset, uint32_t nCch, b
     return sText;
 }
 
-uint32_t WriteCharacters(const std::u16string& units, MutableByteView output, size_t nOffset)
+// The two string forms differ only in the width of their count field.
+struct StringForm {
+    uint32_t nCountSize;
+    uint32_t nMaxCch;
+
+    uint32_t GetHeaderSize() const { return nCountSize + 1; }
+};
+
+const StringForm SHORT_FORM{1, SHORT_XL_UNICODE_STRING_MAX_CCH};
+const StringForm LONG_FORM{2, XL_UNICODE_STRING_MAX_CCH};
+
+uint32_t ReadCount(ByteView stored, const StringForm& form)
 {
+    return form.nCountSize == 1 ? stored.GetUint8(0) : stored.GetUint16(0);
+}
+
+uint32_t GetSize(const std::string& sText, const StringForm& form)
+{
+    return form.GetHeaderSize() + 2 * static_cast<uint32_t>(ToCodeUnits(sText, form.nMaxCch).size());
+}
+
+std::string ToString(ByteView stored, const StringForm& form)
+{
+    const uint32_t nCch = ReadCount(stored, form);
+    const bool bHighByte = stored.GetUint8(form.nCountSize) & FLAG_HIGH_BYTE;
+    return CharactersToString(stored, form.GetHeaderSize(), nCch, bHighByte);
+}
+
+uint32_t Write(const std::string& sText, MutableByteView output, const StringForm& form)
+{
+    const std::u16string units = ToCodeUnits(sText, form.nMaxCch);
+    const uint32_t nSize = form.GetHeaderSize() + 2 * static_cast<uint32_t>(units.size());
+    LK_ASSERT(output.Holds(0, nSize));
+    if (form.nCountSize == 1)
+        output.SetUint8(0, static_cast<uint8_t>(units.size()));
+    else
+        output.SetUint16(0, static_cast<uint16_t>(units.size()));
+    output.SetUint8(form.nCountSize, FLAG_HIGH_BYTE);
     for (size_t i = 0; i < units.size(); ++i)
-        output.SetUint16(nOffset + 2 * i, units[i]);
-    return static_cast<uint32_t>(nOffset + 2 * units.size());
+        output.SetUint16(form.GetHeaderSize() + 2 * i, units[i]);
+    return nSize;
 }
 
 }  // namespace
 
 uint32_t GetShortXLUnicodeStringSize(const std::string& sText)
 {
-    return 2 + 2 * static_cast<uint32_t>(ToCodeUnits(sText, SHORT_XL_UNICODE_STRING_MAX_CCH).size());
+    return GetSize(sText, SHORT_FORM);
 }
 
 uint32_t GetXLUnicodeStringSize(const std::string& sText)
 {
-    return 3 + 2 * static_cast<uint32_t>(ToCodeUnits(sText, XL_UNICODE_STRING_MAX_CCH).size());
+    return GetSize(sText, LONG_FORM);
 }
 
 uint32_t GetStoredShortXLUnicodeStringSize(ByteView stored)
 {
-    const uint32_t nCch = stored.GetUint8(0);
-    const bool bHighByte = stored.GetUint8(1) & FLAG_HIGH_BYTE;
-    return 2 + GetCharactersSize(nCch, bHighByte);
+    const uint32_t nCch = ReadCount(stored, SHORT_FORM);
+    const bool bHighByte = stored.GetUint8(SHORT_FORM.nCountSize) & FLAG_HIGH_BYTE;
+    return SHORT_FORM.GetHeaderSize() + GetCharactersSize(nCch, bHighByte);
 }
 
 std::string ShortXLUnicodeStringToString(ByteView stored)
 {
-    const uint32_t nCch = stored.GetUint8(0);
-    const bool bHighByte = stored.GetUint8(1) & FLAG_HIGH_BYTE;
-    return CharactersToString(stored, 2, nCch, bHighByte);
+    return ToString(stored, SHORT_FORM);
 }
 
 std::string XLUnicodeStringToString(ByteView stored)
 {
-    const uint32_t nCch = stored.GetUint16(0);
-    const bool bHighByte = stored.GetUint8(2) & FLAG_HIGH_BYTE;
-    return CharactersToString(stored, 3, nCch, bHighByte);
+    return ToString(stored, LONG_FORM);
 }
 
 uint32_t StringToShortXLUnicodeString(const std::string& sText, MutableByteView output)
 {
-    const std::u16string units = ToCodeUnits(sText, SHORT_XL_UNICODE_STRING_MAX_CCH);
-    LK_ASSERT(output.Holds(0, 2 + 2 * units.size()));
-    output.SetUint8(0, static_cast<uint8_t>(units.size()));
-    output.SetUint8(1, FLAG_HIGH_BYTE);
-    return WriteCharacters(units, output, 2);
+    return Write(sText, output, SHORT_FORM);
 }
 
 uint32_t StringToXLUnicodeString(const std::string& sText, MutableByteView output)
 {
-    const std::u16string units = ToCodeUnits(sText, XL_UNICODE_STRING_MAX_CCH);
-    LK_ASSERT(output.Holds(0, 3 + 2 * units.size()));
-    output.SetUint16(0, static_cast<uint16_t>(units.size()));
-    output.SetUint8(2, FLAG_HIGH_BYTE);
-    return WriteCharacters(units, output, 3);
+    return Write(sText, output, LONG_FORM);
 }
 
 bool GetHighByte(ByteView richString)
