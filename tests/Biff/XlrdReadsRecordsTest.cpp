@@ -1,0 +1,119 @@
+// Workbooks assembled from the record classes by hand, read by python3-xlrd:
+// an independent reader that must agree with our layouts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Biff/BiffRecord/Backup.h"
+#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/BiffRecord/BookBool.h"
+#include "Biff/BiffRecord/BookExtRecord.h"
+#include "Biff/BiffRecord/BuiltInFnGroupCount.h"
+#include "Biff/BiffRecord/CalcPrecision.h"
+#include "Biff/BiffRecord/CodePage.h"
+#include "Biff/BiffRecord/DSF.h"
+#include "Biff/BiffRecord/Date1904.h"
+#include "Biff/BiffRecord/Excel9File.h"
+#include "Biff/BiffRecord/ExternSheetRecord.h"
+#include "Biff/BiffRecord/HideObj.h"
+#include "Biff/BiffRecord/InterfaceEnd.h"
+#include "Biff/BiffRecord/InterfaceHdr.h"
+#include "Biff/BiffRecord/Mms.h"
+#include "Biff/BiffRecord/Password.h"
+#include "Biff/BiffRecord/Prot4Rev.h"
+#include "Biff/BiffRecord/Prot4RevPass.h"
+#include "Biff/BiffRecord/Protect.h"
+#include "Biff/BiffRecord/RRTabId.h"
+#include "Biff/BiffRecord/RefreshAll.h"
+#include "Biff/BiffRecord/SheetRecord.h"
+#include "Biff/BiffRecord/SupBookRecord.h"
+#include "Biff/BiffRecord/WinProtect.h"
+#include "Biff/BiffRecord/Window1.h"
+#include "Biff/BiffRecord/WriteAccess.h"
+#include "Biff/BiffRecordList.h"
+#include "TestSupport.h"
+#include "storage/CompoundFile.h"
+#include "storage/Stream.h"
+
+using namespace Ledgerkite;
+
+namespace {
+
+void AddFixedContentRecords(BiffRecordList* pList, uint16_t nNumWorksheet)
+{
+    pList->AddRecord(new InterfaceHdr());
+    pList->AddRecord(new Mms());
+    pList->AddRecord(new InterfaceEnd());
+    pList->AddRecord(new WriteAccess());
+    pList->AddRecord(new CodePage());
+    pList->AddRecord(new DSF());
+    pList->AddRecord(new Excel9File());
+    pList->AddRecord(new RRTabId(nNumWorksheet));
+    pList->AddRecord(new BuiltInFnGroupCount());
+    pList->AddRecord(new WinProtect());
+    pList->AddRecord(new Protect());
+    pList->AddRecord(new Password());
+    pList->AddRecord(new Prot4Rev());
+    pList->AddRecord(new Prot4RevPass());
+    pList->AddRecord(new Window1());
+    pList->AddRecord(new Backup());
+    pList->AddRecord(new HideObj());
+    pList->AddRecord(new Date1904());
+    pList->AddRecord(new CalcPrecision());
+    pList->AddRecord(new RefreshAll());
+    pList->AddRecord(new BookBool());
+}
+
+// Saves a workbook whose globals hold the fixed records, the given style
+// records, one BOUNDSHEET per name and the 3-D reference tables, each
+// worksheet an empty substream; returns what xlrd_dump.py prints for it.
+std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vector<BiffRecord*>& styleRecords)
+{
+    const uint16_t nNumWorksheet = static_cast<uint16_t>(names.size());
+    BiffRecordList globals;
+    globals.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
+    AddFixedContentRecords(&globals, nNumWorksheet);
+    for (BiffRecord* pStyleRecord : styleRecords)
+        globals.AddRecord(pStyleRecord);
+    std::vector<SheetRecord*> sheetRecords;
+    for (const std::string& sName : names) {
+        sheetRecords.push_back(new SheetRecord(sName));
+        globals.AddRecord(sheetRecords.back());
+    }
+    globals.AddRecord(new BookExtRecord());
+    globals.AddRecord(new SupBookRecord(nNumWorksheet));
+    const std::vector<WorksheetRange> ranges{{0, 0}};
+    globals.AddRecord(new ExternSheetRecord(&ranges));
+    globals.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+
+    BiffRecordList worksheet;
+    worksheet.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
+    worksheet.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+    for (uint32_t i = 0; i < sheetRecords.size(); ++i)
+        sheetRecords[i]->SetStreamPosition(globals.GetSize() + i * worksheet.GetSize());
+
+    CompoundFile compoundFile(512, 64, 4096);
+    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    globals.Write(pStream);
+    for (size_t i = 0; i < names.size(); ++i)
+        worksheet.Write(pStream);
+    const std::string sPath = TestSupport::TemporaryPath("records.xls");
+    EXPECT_TRUE(compoundFile.Save(sPath.c_str()));
+    return TestSupport::RunPythonTool("xlrd_dump.py", {sPath});
+}
+
+}  // namespace
+
+TEST(XlrdReadsRecords, GlobalsRecordsAndWorksheetNames)
+{
+    const std::string sDump = DumpWithXlrd({"Sheet1", "M\xC3\xA4rz", "\xE6\x97\xA5\xE6\x9C\xAC"}, {});
+    EXPECT_EQ(sDump,
+              "codepage 1200\n"
+              "user_name Quill Marsh\n"
+              "sheet Sheet1\n"
+              "sheet M\xC3\xA4rz\n"
+              "sheet \xE6\x97\xA5\xE6\x9C\xAC\n");
+}

@@ -1,0 +1,31 @@
+"""Lists a workbook as python3-xlrd reads it, with its formatting.
+
+Usage: xlrd_dump.py FILE
+
+Prints "codepage N", "user_name TEXT", one "sheet NAME" line per worksheet,
+one "font NAME HEIGHT BOLD ITALIC UNDERLINE COLOUR" line per FONT record and
+one "xf FONT PATTERN COLOUR" line per XF record (fill pattern and pattern
+colour index), all in UTF-8.
+"""
+import sys
+
+import xlrd
+
+
+def main():
+    sys.stdout.reconfigure(encoding="utf-8")
+    book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+    print("codepage %d" % book.codepage)
+    print("user_name %s" % book.user_name)
+    for sheet in book.sheets():
+        print("sheet %s" % sheet.name)
+    for font in book.font_list:
+        print("font %s %d %d %d %d %d" % (font.name, font.height, font.bold, font.italic,
+                                          font.underline_type, font.colour_index))
+    for xf in book.xf_list:
+        print("xf %d %d %d" % (xf.font_index, xf.background.fill_pattern,
+                               xf.background.pattern_colour_index))
+
+
+if __name__ == "__main__":
+    main()
