@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "Formula/Formula.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -27,6 +28,14 @@ FormulaRecord::FormulaRecord(const BiffRecordHeader& header, Stream* pStream) : 
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_FORMULA);
     LK_ASSERT(m_header.nSize >= sizeof(DataStruct));
     LK_ASSERT(m_header.nSize >= sizeof(DataStruct) + GetParsedExpressionSize());
+}
+
+Formula* FormulaRecord::CreateFormula(WorkbookGlobals* pGlobals) const
+{
+    // The reader constructor has checked that rgce lies inside the data; the
+    // view keeps a handler that carried on past that check inside it too.
+    const ByteView rgce = GetDataView().GetSubView(sizeof(DataStruct), GetParsedExpressionSize());
+    return new Formula(rgce.GetData(), static_cast<uint16_t>(rgce.GetSize()), pGlobals);
 }
 
 uint16_t FormulaRecord::GetParsedExpressionSize() const

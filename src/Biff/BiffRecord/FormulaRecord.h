@@ -6,6 +6,9 @@
 
 namespace Ledgerkite {
 
+class Formula;
+class WorkbookGlobals;
+
 // FORMULA: a cell holding a formula as parsed-expression bytes (rgce), with a
 // cached result that the system neither writes nor reads.
 class FormulaRecord : public CellRecord {
@@ -15,6 +18,10 @@ public:
     FormulaRecord(uint16_t nColumn, uint16_t nRow, uint16_t nXfIndex, const uint8_t* pRgce, uint16_t nCce);
     // The data must hold the fixed fields and the cce bytes of rgce.
     FormulaRecord(const BiffRecordHeader& header, Stream* pStream);
+
+    // A new Formula, which the caller owns, decoded from rgce with pGlobals as
+    // the context of its worksheet-qualified references.
+    Formula* CreateFormula(WorkbookGlobals* pGlobals) const;
 
 private:
 #pragma pack(push, 1)

@@ -20,6 +20,8 @@
 #include "Biff/BiffRecord/StyleRecord.h"
 #include "Biff/BiffRecord/Window2Record.h"
 #include "Biff/BiffRecord/WsBoolRecord.h"
+#include "Formula/Formula.h"
+#include "model/WorkbookGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,24 @@ TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
     EXPECT_EQ(0, pColInfo->GetFirstColumn());
     EXPECT_EQ(65535, pColInfo->GetLastColumn());
     EXPECT_EQ(2340, pColInfo->GetWidth());
+}
+
+TEST(CellRecordReaderTest, AFormulaReadsBackFromItsParsedExpression)
+{
+    WorkbookGlobals globals;
+    const Formula written("=SUM(1,2)*A1", nullptr);
+    uint16_t nCce = 0;
+    const std::unique_ptr<uint8_t[]> pRgce(written.ToParsedExpression(&nCce, &globals));
+    RecordStream stream;
+    FormulaRecord(4, 3, 16, pRgce.get(), nCce).Write(stream.GetStream());
+    stream.GetStream()->Seek(0);
+
+    const auto pRecord = stream.Read<FormulaRecord>();
+    EXPECT_EQ(3, pRecord->GetRow());
+    EXPECT_EQ(4, pRecord->GetColumn());
+    EXPECT_EQ(16, pRecord->GetXfIndex());
+    const std::unique_ptr<Formula> pFormula(pRecord->CreateFormula(&globals));
+    EXPECT_EQ("=SUM(1,2)*A1", pFormula->ToString(nullptr));
 }
 
 namespace {
