@@ -1,20 +1,28 @@
 #include "storage/Sector.h"
 
 #include <cstring>
+#include <new>
 
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
 
+// The sector's fields and its bytes in one allocation: the store holds
+// hundreds of thousands of sectors, and each allocation saved is felt.
 class SectorImplementation {
 public:
-    SectorImplementation(int32_t nSectorId, uint32_t nDataSize)
-        : m_nSectorId(nSectorId), m_nDataSize(nDataSize), m_pData(new uint8_t[nDataSize])
+    static SectorImplementation* Create(int32_t nSectorId, uint32_t nDataSize)
     {
+        void* pBlock = ::operator new(sizeof(SectorImplementation) + nDataSize);
+        return new (pBlock) SectorImplementation(nSectorId, nDataSize);
     }
-    ~SectorImplementation() { delete[] m_pData; }
-    SectorImplementation(const SectorImplementation&) = delete;
-    SectorImplementation& operator=(const SectorImplementation&) = delete;
+    static void Destroy(SectorImplementation* pImplementation)
+    {
+        pImplementation->~SectorImplementation();
+        ::operator delete(pImplementation);
+    }
+
+    uint8_t* GetData() { return reinterpret_cast<uint8_t*>(this + 1); }
 
     // True when nSize bytes from nOffset lie inside the sector, without wrapping.
     bool Holds(uint32_t nOffset, uint32_t nSize) const
@@ -24,7 +32,9 @@ public:
 
     int32_t m_nSectorId;
     uint32_t m_nDataSize;
-    uint8_t* m_pData;
+
+private:
+    SectorImplementation(int32_t nSectorId, uint32_t nDataSize) : m_nSectorId(nSectorId), m_nDataSize(nDataSize) {}
 };
 
 Sector::Sector(int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize)
@@ -32,16 +42,16 @@ Sector::Sector(int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize)
     // A size of 0 passes the power-of-two test but leaves a sector that holds nothing.
     LK_ASSERT(nDataSize != 0);
     LK_ASSERT(((nDataSize & (nDataSize - 1)) == 0));
-    m_pImplementation = new SectorImplementation(nSectorId, nDataSize);
+    m_pImplementation = SectorImplementation::Create(nSectorId, nDataSize);
     if (pData != nullptr)
-        std::memcpy(m_pImplementation->m_pData, pData, nDataSize);
+        std::memcpy(m_pImplementation->GetData(), pData, nDataSize);
     else
-        std::memset(m_pImplementation->m_pData, 0, nDataSize);
+        std::memset(m_pImplementation->GetData(), 0, nDataSize);
 }
 
 Sector::~Sector()
 {
-    delete m_pImplementation;
+    SectorImplementation::Destroy(m_pImplementation);
 }
 
 int32_t Sector::GetSectorId() const
@@ -56,12 +66,12 @@ uint32_t Sector::GetDataSize() const
 
 uint8_t* Sector::GetDataPointer()
 {
-    return m_pImplementation->m_pData;
+    return m_pImplementation->GetData();
 }
 
 const uint8_t* Sector::GetDataPointer() const
 {
-    return m_pImplementation->m_pData;
+    return m_pImplementation->GetData();
 }
 
 void Sector::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
@@ -69,7 +79,7 @@ void Sector::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
     const bool bHeld = m_pImplementation->Holds(nOffset, nSize);
     LK_ASSERT_TEXT(bHeld, "nOffset + nSize <= GetDataSize()");
     if (bHeld && nSize != 0)
-        std::memcpy(pDestination, m_pImplementation->m_pData + nOffset, nSize);
+        std::memcpy(pDestination, m_pImplementation->GetData() + nOffset, nSize);
 }
 
 void Sector::SetData(uint32_t nOffset, uint32_t nSize, const void* pSource)
@@ -77,7 +87,7 @@ void Sector::SetData(uint32_t nOffset, uint32_t nSize, const void* pSource)
     const bool bHeld = m_pImplementation->Holds(nOffset, nSize);
     LK_ASSERT_TEXT(bHeld, "nOffset + nSize <= GetDataSize()");
     if (bHeld && nSize != 0)
-        std::memcpy(m_pImplementation->m_pData + nOffset, pSource, nSize);
+        std::memcpy(m_pImplementation->GetData() + nOffset, pSource, nSize);
 }
 
 }  // namespace Ledgerkite

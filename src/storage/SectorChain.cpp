@@ -20,9 +20,11 @@ void SectorChain::AppendSector(Sector* pSector)
     LK_ASSERT(pSector->GetDataSize() == m_nSectorSize);
     // The chain's byte count is 32 bits wide and must not wrap.
     LK_ASSERT(GetNumSector() < UINT32_MAX / m_nSectorSize);
-    const bool bNewId = m_sectorIdSet.count(pSector->GetSectorId()) == 0;
+    const bool bNewId = !m_sectorIdSet.Contains(pSector->GetSectorId());
     LK_ASSERT_TEXT(bNewId, "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()");
-    m_sectorIdSet.insert(pSector->GetSectorId());
+    if (!bNewId)
+        return;
+    m_sectorIdSet.Insert(pSector->GetSectorId());
     m_pSectorVector.push_back(pSector);
 }
 

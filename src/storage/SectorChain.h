@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
+
+#include "storage/SectorIdSet.h"
 
 namespace Ledgerkite {
 
@@ -49,7 +50,7 @@ private:
 
     // The ids held, so that the repeated-id check of an append costs O(1):
     // that check is what stops a cyclic chain in a damaged file.
-    std::unordered_set<int32_t> m_sectorIdSet;
+    SectorIdSet m_sectorIdSet;
 };
 
 }  // namespace Ledgerkite

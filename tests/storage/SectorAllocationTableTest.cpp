@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+#include <vector>
+
 #include "CheckFailure.h"
 #include "model/ByteView.h"
 #include "storage/CompoundFileHeader.h"
@@ -71,6 +75,29 @@ TEST(SectorAllocationTable, FreeEntriesAreHandedOutLowestFirst)
     EXPECT_EQ(table.GetFreeEntry(), 7);
     table.SetEntry(7, 0);
     EXPECT_EQ(table.GetFreeEntry(), 20);
+}
+
+TEST(SectorAllocationTable, FreeEntryHintGivesTheIdsOfALinearSearch)
+{
+    SectorAllocationTable table(128);
+    std::vector<std::unique_ptr<Sector>> sectors;
+    std::mt19937 generator(11);
+    for (int nStep = 0; nStep < 4000; ++nStep) {
+        if (nStep % 500 == 0) {
+            sectors.emplace_back(new Sector(int32_t(sectors.size()), nullptr, 128));
+            table.AppendNewSector(sectors.back().get());
+        }
+        const int nIndex = int(generator() % uint32_t(table.GetNumEntry()));
+        table.SetEntry(nIndex, generator() % 3 == 0 ? -1 : -2);
+        int nLinear = -1;
+        for (int i = 0; i < table.GetNumEntry() && nLinear < 0; ++i) {
+            if (table.GetEntry(i) == -1)
+                nLinear = i;
+        }
+        ASSERT_EQ(table.GetFreeEntry(), nLinear) << "step " << nStep;
+        if (nLinear >= 0 && generator() % 2 == 0)
+            table.SetEntry(nLinear, 7);
+    }
 }
 
 TEST(MasterSectorAllocationTable, MapsMasterEntriesPastTheHeader)
