@@ -182,6 +182,8 @@ bool Formula::ParseBool(std::string_view sText, WorksheetImplementation* pContex
 
 bool Formula::ParseInt(std::string_view sText)
 {
+    if (sText.empty())
+        return false;
     uint32_t nValue = 0;
     for (char c : sText) {
         if (c < '0' || c > '9')

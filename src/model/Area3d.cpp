@@ -1,7 +1,6 @@
 #include "model/Area3d.h"
 
 #include <memory>
-#include <string_view>
 
 #include "model/SheetRange.h"
 
@@ -14,17 +13,13 @@ std::string Area3d::ToString(WorksheetImplementation* pContext) const
 
 Area3d* ParseArea3d(WorksheetImplementation* pContext, const std::string& sText)
 {
-    std::string_view sSheetRange;
-    std::string_view sReference;
     uint16_t nFirstWorksheet = 0;
     uint16_t nLastWorksheet = 0;
-    if (!SplitQualifiedReference(sText, &sSheetRange, &sReference) ||
-        !ParseSheetRange(pContext, sSheetRange, &nFirstWorksheet, &nLastWorksheet))
+    std::string sReference;
+    if (!ParseQualifiedReference(pContext, sText, &nFirstWorksheet, &nLastWorksheet, &sReference))
         return nullptr;
-    const std::unique_ptr<Area> pArea{ParseArea(std::string(sReference))};
-    if (!pArea)
-        return nullptr;
-    return new Area3d(nFirstWorksheet, nLastWorksheet, *pArea);
+    const std::unique_ptr<Area> pArea{ParseArea(sReference)};
+    return pArea ? new Area3d(nFirstWorksheet, nLastWorksheet, *pArea) : nullptr;
 }
 
 }  // namespace Ledgerkite

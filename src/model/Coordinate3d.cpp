@@ -1,7 +1,6 @@
 #include "model/Coordinate3d.h"
 
 #include <memory>
-#include <string_view>
 
 #include "model/SheetRange.h"
 
@@ -14,17 +13,13 @@ std::string Coordinate3d::ToString(WorksheetImplementation* pContext) const
 
 Coordinate3d* ParseCoordinate3d(WorksheetImplementation* pContext, const std::string& sText)
 {
-    std::string_view sSheetRange;
-    std::string_view sReference;
     uint16_t nFirstWorksheet = 0;
     uint16_t nLastWorksheet = 0;
-    if (!SplitQualifiedReference(sText, &sSheetRange, &sReference) ||
-        !ParseSheetRange(pContext, sSheetRange, &nFirstWorksheet, &nLastWorksheet))
+    std::string sReference;
+    if (!ParseQualifiedReference(pContext, sText, &nFirstWorksheet, &nLastWorksheet, &sReference))
         return nullptr;
-    const std::unique_ptr<Coordinate> pCoordinate{ParseCoordinate(std::string(sReference))};
-    if (!pCoordinate)
-        return nullptr;
-    return new Coordinate3d(nFirstWorksheet, nLastWorksheet, *pCoordinate);
+    const std::unique_ptr<Coordinate> pCoordinate{ParseCoordinate(sReference)};
+    return pCoordinate ? new Coordinate3d(nFirstWorksheet, nLastWorksheet, *pCoordinate) : nullptr;
 }
 
 }  // namespace Ledgerkite

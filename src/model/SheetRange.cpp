@@ -97,7 +97,8 @@ bool ParseSheetRange(WorksheetImplementation* pContext, std::string_view sText, 
     return FindWorksheet(pWorkbook, sFirst, pFirstWorksheet) && FindWorksheet(pWorkbook, sLast, pLastWorksheet);
 }
 
-bool SplitQualifiedReference(std::string_view sText, std::string_view* pSheetRange, std::string_view* pReference)
+bool ParseQualifiedReference(WorksheetImplementation* pContext, std::string_view sText, uint16_t* pFirstWorksheet,
+                             uint16_t* pLastWorksheet, std::string* pReference)
 {
     size_t nBang = std::string_view::npos;
     if (!sText.empty() && sText[0] == '\'') {
@@ -109,7 +110,8 @@ bool SplitQualifiedReference(std::string_view sText, std::string_view* pSheetRan
         if (nBang == std::string_view::npos)
             return false;
     }
-    *pSheetRange = sText.substr(0, nBang);
+    if (!ParseSheetRange(pContext, sText.substr(0, nBang), pFirstWorksheet, pLastWorksheet))
+        return false;
     *pReference = sText.substr(nBang + 1);
     return true;
 }

@@ -24,8 +24,10 @@ std::string SheetRangeToString(WorksheetImplementation* pContext, uint16_t nFirs
 bool ParseSheetRange(WorksheetImplementation* pContext, std::string_view sText, uint16_t* pFirstWorksheet,
                      uint16_t* pLastWorksheet);
 
-// Splits a qualified reference at the "!" after its worksheet range (past the
-// closing quote of a quoted range); false when there is none.
-bool SplitQualifiedReference(std::string_view sText, std::string_view* pSheetRange, std::string_view* pReference);
+// Reads the worksheet range of a qualified reference, up to its "!" (past the
+// closing quote of a quoted range), and gives the text after the "!" in
+// *pReference; false when there is no "!" or the range does not read.
+bool ParseQualifiedReference(WorksheetImplementation* pContext, std::string_view sText, uint16_t* pFirstWorksheet,
+                             uint16_t* pLastWorksheet, std::string* pReference);
 
 }  // namespace Ledgerkite

@@ -1,6 +1,7 @@
 #include "Biff/BiffRecord/ParsedExpression/PtgArea3dRecord.h"
 
 #include "Formula/Area3dToken.h"
+#include "model/ReportAssertFailure.h"
 #include "model/WorkbookGlobals.h"
 
 namespace Ledgerkite {
@@ -17,6 +18,7 @@ const size_t LAST_COLUMN_OFFSET = 9;
 
 PtgArea3dRecord::PtgArea3dRecord(const Area3d& area3d, WorkbookGlobals* pGlobals) : ParsedExpressionRecord(TYPE, SIZE)
 {
+    LK_ASSERT(pGlobals != NULL);
     GetMutableView().SetUint8(0, PTG);
     GetMutableView().SetUint16(IXTI_OFFSET, pGlobals->GetWorksheetRangeIndex(area3d.nFirstWorksheet, area3d.nLastWorksheet));
     WriteCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET, area3d.area.first);
@@ -30,6 +32,7 @@ PtgArea3dRecord::PtgArea3dRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgArea3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
+    LK_ASSERT(pGlobals != NULL);
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     const Area area(ReadCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET),
                     ReadCoordinate(LAST_ROW_OFFSET, LAST_COLUMN_OFFSET));

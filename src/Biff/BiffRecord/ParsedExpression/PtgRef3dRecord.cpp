@@ -17,6 +17,7 @@ const size_t COLUMN_OFFSET = 5;
 PtgRef3dRecord::PtgRef3dRecord(const Coordinate3d& coordinate3d, WorkbookGlobals* pGlobals)
     : ParsedExpressionRecord(TYPE, SIZE)
 {
+    LK_ASSERT(pGlobals != NULL);
     const bool bOneWorksheet = coordinate3d.nFirstWorksheet == coordinate3d.nLastWorksheet;
     GetMutableView().SetUint8(0, bOneWorksheet ? PTG_ONE_WORKSHEET : PTG_WORKSHEETS);
     GetMutableView().SetUint16(
@@ -33,6 +34,7 @@ PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
+    LK_ASSERT(pGlobals != NULL);
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     return std::make_unique<Coordinate3dToken>(
         Coordinate3d(range.nFirstWorksheet, range.nLastWorksheet, ReadCoordinate(ROW_OFFSET, COLUMN_OFFSET)));

@@ -159,6 +159,10 @@ TEST(ParsedExpressionRecordTest, WorksheetQualifiedReferencesUseTheRangeTable)
     const auto* pAreaReference = dynamic_cast<const Area3dToken*>(pArea.get());
     ASSERT_NE(pAreaReference, nullptr);
     EXPECT_EQ(pAreaReference->GetArea3d().area.ToString(), "A1:B2");
+
+    // Without a range table there is nothing to translate through.
+    EXPECT_THROW(PtgRef3dRecord(Coordinate3d(), nullptr), std::runtime_error);
+    EXPECT_THROW(Read(Hex("3B 00 00 00 00 01 00 00 C0 01 C0"))->GetToken(nullptr), std::runtime_error);
 }
 
 }  // namespace
