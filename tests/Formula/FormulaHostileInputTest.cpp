@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <random>
@@ -52,8 +52,8 @@ TEST_F(FormulaHostileInputTest, DamagedBytesAreRefusedOrRead)
     for (int nRun = 0; nRun < 20000; ++nRun) {
         const std::vector<uint8_t> bytes = RandomParsedExpression(random);
         // Exactly the bytes given, so that the sanitizer sees any read past them.
-        std::unique_ptr<uint8_t[]> pExact(new uint8_t[bytes.size() + 1]);
-        std::memcpy(pExact.get(), bytes.data(), bytes.size());
+        std::unique_ptr<uint8_t[]> pExact(new uint8_t[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), pExact.get());
         try {
             const Formula formula(pExact.get(), static_cast<uint16_t>(bytes.size()), m_pGlobals);
             const Formula reparsed(formula.ToString(m_pContext), m_pContext);
