@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "Biff/BiffRecordList.h"
 #include "model/Worksheet.h"
 
 namespace Ledgerkite {
@@ -9,8 +11,10 @@ namespace Ledgerkite {
 class Workbook;
 
 // The class of every worksheet: the model's Worksheet plus what the file
-// layer keeps beside it, here the byte size of its substream, which a save
-// computes before it places the worksheets' stream positions.
+// layer keeps beside it: the byte size of its substream, which a save
+// computes before it places the worksheets' stream positions, and the
+// records a loaded worksheet was read from. Those stay read-only: a save
+// builds new records from the model.
 class BiffWorksheet : public Worksheet {
 public:
     // A new, empty worksheet of the workbook.
@@ -22,6 +26,8 @@ public:
 
 private:
     uint32_t m_nStreamSize = 0;
+    // NULL for a worksheet made in memory.
+    std::unique_ptr<BiffRecordList> m_pBiffRecordList;
 };
 
 }  // namespace Ledgerkite
