@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "Biff/BiffRecordList.h"
+#include "model/WorkbookGlobals.h"
+
+namespace Ledgerkite {
+
+class MsoDrawingGroupRecord;
+
+// The globals of a loaded workbook: the model's WorkbookGlobals plus what the
+// file layer keeps beside them: the records of the globals substream, the
+// worksheet names of its BOUNDSHEET records in file order, and the drawing
+// group record in which the worksheets find their pictures. Only the reading
+// of a globals substream makes one; a workbook made in memory has a plain
+// WorkbookGlobals.
+class BiffWorkbookGlobals : public WorkbookGlobals {
+public:
+    BiffWorkbookGlobals() = delete;
+    ~BiffWorkbookGlobals() override;
+
+    // Borrowed from the record list; NULL when the substream had none.
+    MsoDrawingGroupRecord* GetMsoDrawingGroupRecord() const { return m_pMsoDrawingGroupRecord; }
+
+    // Takes the next worksheet name, in BOUNDSHEET order; "" once every name
+    // has been taken (more worksheet substreams than BOUNDSHEET records), so
+    // such a worksheet keeps the empty name it starts with.
+    std::string PopWorksheetName();
+
+private:
+    // Owns every record of the substream, the drawing group record included.
+    std::unique_ptr<BiffRecordList> m_pBiffRecordList;
+    std::deque<std::string> m_worksheetNameQueue;
+    MsoDrawingGroupRecord* m_pMsoDrawingGroupRecord = nullptr;
+};
+
+}  // namespace Ledgerkite
