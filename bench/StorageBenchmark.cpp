@@ -52,6 +52,20 @@ StreamSpeed MeasureStream(uint32_t nSize, const std::vector<uint8_t>& chunk)
 }
 
 // Copies nSize bytes in chunks into memory that is already touched.
+// Record-sized pieces, as the BIFF layer writes them: a 4-byte header, then 12 bytes.
+double MeasureSmallWrites(uint32_t nSize)
+{
+    CompoundFile compoundFile(512, 64, 4096);
+    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    const uint8_t aRecord[16] = {0x03, 0x02, 0x0C, 0x00};
+    const auto start = std::chrono::steady_clock::now();
+    for (uint32_t nWritten = 0; nWritten < nSize; nWritten += sizeof(aRecord)) {
+        pStream->Write(4, aRecord);
+        pStream->Write(12, aRecord + 4);
+    }
+    return (nSize / MEGABYTE) / Seconds(start);
+}
+
 double MeasureMemcpy(uint32_t nSize)
 {
     std::vector<uint8_t> source(nSize, 0x5A);
@@ -93,6 +107,7 @@ int main()
                     speed.fWriteMegabytesPerSecond, speed.fReadMegabytesPerSecond);
         fLargestWrite = speed.fWriteMegabytesPerSecond;
     }
+    std::printf("stream   16 MB in 4 + 12-byte writes: %8.1f MB/s\n", MeasureSmallWrites(16u * 1024 * 1024));
     const double fMemcpy = MeasureMemcpy(128u * 1024 * 1024);
     const double fFreshMemcpy = MeasureFreshMemcpy(128u * 1024 * 1024);
     std::printf("memcpy  128 MB: %8.1f MB/s (into fresh memory %8.1f MB/s)\n", fMemcpy, fFreshMemcpy);

@@ -105,12 +105,14 @@ void CompoundFile::DeleteContents()
 
 Stream* CompoundFile::CreateStream(const char* szName, int eType)
 {
-    return m_pStreamDirectory->CreateStream(szName, eType);
+    LK_ASSERT(m_pStreamDirectory);
+    return m_pStreamDirectory != nullptr ? m_pStreamDirectory->CreateStream(szName, eType) : nullptr;
 }
 
 Stream* CompoundFile::GetStream(const char* szName) const
 {
-    return m_pStreamDirectory->GetStreamByName(szName);
+    // After a failed load there is no directory, and so no stream.
+    return m_pStreamDirectory != nullptr ? m_pStreamDirectory->GetStreamByName(szName) : nullptr;
 }
 
 uint32_t CompoundFile::GetSectorSize(bool bShort) const
@@ -147,16 +149,17 @@ Sector* CompoundFile::AppendNewStoreSector()
     return pSector;
 }
 
-void CompoundFile::AppendSectorToChain(SectorChain* pSectorChain)
+bool CompoundFile::AppendSectorToChain(SectorChain* pSectorChain)
 {
     const bool bShort = pSectorChain->GetSectorSize() == GetSectorSize(true);
     SectorAllocationTable* pTable = GetSectorAllocationTable(bShort);
     if (pTable->GetNumFreeEntry() == 0)
         ExtendSectorAllocationTable(bShort);
     const int nSectorId = pTable->GetFreeEntry();
+    // A loaded table may name a free sector the file does not hold.
     Sector* pSector = GetSector(nSectorId, bShort);
     if (pSector == nullptr)
-        return;
+        return false;
     const uint32_t nNumSector = pSectorChain->GetNumSector();
     const int nPreviousId = nNumSector != 0 ? pSectorChain->GetSector(nNumSector - 1)->GetSectorId() : -1;
     pSectorChain->AppendNewSector(pSector);
@@ -165,6 +168,7 @@ void CompoundFile::AppendSectorToChain(SectorChain* pSectorChain)
     if (nPreviousId >= 0)
         pTable->SetEntry(nPreviousId, nSectorId);
     pTable->SetEntry(nSectorId, SectorAllocationTable::END_OF_CHAIN);
+    return true;
 }
 
 void CompoundFile::AppendDirectorySector()
@@ -380,6 +384,9 @@ bool CompoundFile::WriteSectors(FILE* pFile)
 
 bool CompoundFile::Save(const char* szPath)
 {
+    // A container whose load failed has nothing sound to write.
+    if (m_pStreamDirectory == nullptr)
+        return false;
     // The root entry's chain carries the short sectors into the file.
     SectorChain* pRootChain = m_pStreamDirectory->GetStream(0)->GetSectorChain();
     const uint32_t nShortSectorSize = GetSectorSize(true);

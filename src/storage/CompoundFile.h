@@ -44,8 +44,9 @@ public:
     uint32_t GetNumSector(bool bShort) const;
     Sector* GetSector(int nSectorId, bool bShort) const;
 
-    // Gives the chain one more sector, growing the tables and the store as needed.
-    void AppendSectorToChain(SectorChain* pSectorChain);
+    // Gives the chain one more sector, growing the tables and the store as
+    // needed; false (after a failed check) when no sector could be given.
+    bool AppendSectorToChain(SectorChain* pSectorChain);
     void AppendDirectorySector();
     void ExtendSectorAllocationTable(bool bShort);
     void ExtendMasterSectorAllocationTable();

@@ -32,8 +32,8 @@ void Stream::DataStruct::Read(const uint8_t* pEntry)
     nStateBits = view.GetUint32(96);
     nCreationTime = view.GetUint64(100);
     nModificationTime = view.GetUint64(108);
-    nStartSectorId = view.GetInt32(116);
-    nSize = view.GetUint32(120);
+    nStartSectorId = view.GetInt32(START_SECTOR_OFFSET);
+    nSize = view.GetUint32(START_SECTOR_OFFSET + 4);
     nSizeHigh = view.GetUint32(124);
 }
 
@@ -52,8 +52,8 @@ void Stream::DataStruct::Write(uint8_t* pEntry) const
     view.SetUint32(96, nStateBits);
     view.SetUint64(100, nCreationTime);
     view.SetUint64(108, nModificationTime);
-    view.SetUint32(116, uint32_t(nStartSectorId));
-    view.SetUint32(120, nSize);
+    view.SetUint32(START_SECTOR_OFFSET, uint32_t(nStartSectorId));
+    view.SetUint32(START_SECTOR_OFFSET + 4, nSize);
     view.SetUint32(124, nSizeHigh);
 }
 
@@ -85,6 +85,15 @@ void Stream::WriteBack()
     uint8_t aEntry[ENTRY_SIZE];
     m_dataStruct.Write(aEntry);
     m_pSector->SetData(m_nEntryOffset, ENTRY_SIZE, aEntry);
+}
+
+void Stream::WriteBackAllocation()
+{
+    uint8_t aFields[8];
+    const MutableByteView view(aFields, sizeof(aFields));
+    view.SetUint32(0, uint32_t(m_dataStruct.nStartSectorId));
+    view.SetUint32(4, m_dataStruct.nSize);
+    m_pSector->SetData(m_nEntryOffset + START_SECTOR_OFFSET, sizeof(aFields), aFields);
 }
 
 void Stream::SetColor(uint8_t nColor)
@@ -151,8 +160,10 @@ void Stream::SetType(int eType, uint32_t nSize)
 
 void Stream::GrowSectorChain(SectorChain* pSectorChain, uint32_t nNumSector)
 {
-    while (pSectorChain->GetNumSector() < nNumSector)
-        m_pCompoundFile->AppendSectorToChain(pSectorChain);
+    while (pSectorChain->GetNumSector() < nNumSector) {
+        if (!m_pCompoundFile->AppendSectorToChain(pSectorChain))
+            return;
+    }
 }
 
 bool Stream::SetSize(uint32_t nSize)
@@ -174,8 +185,9 @@ bool Stream::SetSize(uint32_t nSize)
         GrowSectorChain(pNewChain, nNumSector);
         MoveToSectorChain(pNewChain, nOldSize);
     }
-    m_dataStruct.nStartSectorId = m_pSectorChain->GetSector(0)->GetSectorId();
-    WriteBack();
+    if (m_pSectorChain->GetNumSector() != 0)
+        m_dataStruct.nStartSectorId = m_pSectorChain->GetSector(0)->GetSectorId();
+    WriteBackAllocation();
     return true;
 }
 

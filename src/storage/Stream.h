@@ -96,6 +96,11 @@ private:
     void MoveToSectorChain(SectorChain* pNewChain, uint32_t nOldSize);
     bool CheckSectorChain() const;
     void WriteBack();
+    // Writes back only nStartSectorId and nSize, which follow each other in the
+    // entry: growing a stream changes nothing else, and it happens on most writes.
+    void WriteBackAllocation();
+
+    static constexpr uint32_t START_SECTOR_OFFSET = 116;
 
     int32_t m_nStreamId;
     uint32_t m_nShortStreamCutoff;
