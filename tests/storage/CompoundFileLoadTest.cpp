@@ -57,6 +57,8 @@ TEST(CompoundFileLoad, NoCompoundFileGivesFalse)
         TestSupport::WriteFile(sPath, testCase.bytes);
         EXPECT_FALSE(compoundFile.Load(sPath.c_str())) << testCase.szLabel;
         EXPECT_EQ(compoundFile.GetNumSector(false), 0u);
+        EXPECT_EQ(compoundFile.GetStream("Workbook"), nullptr);
+        EXPECT_FALSE(compoundFile.Save((sPath + ".saved").c_str()));
     }
     CompoundFile compoundFile(512, 64, 4096);
     EXPECT_FALSE(compoundFile.Load(TestSupport::TemporaryPath("does-not-exist.xls").c_str()));
