@@ -179,3 +179,23 @@ TEST(OfficeArtRecordHostileInput, NestingIsCutAtTheDepthLimit)
         EXPECT_EQ(nMaxDepth, OfficeArtRecord::MAX_DEPTH);
     }
 }
+
+TEST(OfficeArtRecordHostileInput, ManyShapesParseInTimeLinearInTheirBytes)
+{
+    // Were every child to copy the bytes to the end of its parent, these
+    // 60 000 shapes would copy about 29 GB.
+    const uint16_t nShapes = 60000;
+    const std::vector<uint8_t> shape = Record(SP, Record(CLIENT_DATA, {}));
+    std::vector<uint8_t> shapes;
+    shapes.reserve(nShapes * shape.size());
+    for (uint32_t i = 0; i < nShapes; ++i)
+        shapes.insert(shapes.end(), shape.begin(), shape.end());
+    const std::vector<uint8_t> drawing = Record(DG, shapes);
+
+    const std::unique_ptr<OfficeArtRecord> pRecord(
+        OfficeArtRecord::CreateFromData(drawing.data(), static_cast<uint32_t>(drawing.size())));
+    ASSERT_NE(pRecord, nullptr);
+    const auto& container = static_cast<const OfficeArtContainerRecord&>(*pRecord);
+    EXPECT_EQ(container.GetNumOfficeArtRecord(), nShapes);
+    EXPECT_EQ(container.FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET), nullptr);
+}
