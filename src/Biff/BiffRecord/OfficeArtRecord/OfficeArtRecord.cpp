@@ -134,10 +134,11 @@ uint64_t OfficeArtRecord::GetWriteSize() const
 
 uint8_t* OfficeArtRecord::Write(uint8_t* p) const
 {
-    MutableByteView view(p, OfficeArtRecordHeader::SIZE + m_nDataSize);
+    const size_t nWriteSize = static_cast<size_t>(OfficeArtRecordHeader::SIZE) + m_nDataSize;
+    MutableByteView view(p, nWriteSize);
     m_header.Write(view);
     view.SetBytes(OfficeArtRecordHeader::SIZE, m_pData, m_nDataSize);
-    return p + OfficeArtRecordHeader::SIZE + m_nDataSize;
+    return p + nWriteSize;
 }
 
 void OfficeArtRecord::SetDataSize(uint32_t nSize)
