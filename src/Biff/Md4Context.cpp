@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "model/ByteView.h"
 #include "model/MutableByteView.h"
 #include "model/ReportAssertFailure.h"
 
@@ -45,11 +44,12 @@ inline void Round3(uint32_t& a, uint32_t b, uint32_t c, uint32_t d, uint32_t x, 
     a = RotateLeft(a + H(b, c, d) + x + 0x6ED9EBA1u, s);
 }
 
-void TransformBlock(uint32_t* pState, ByteView block)
+void TransformBlock(uint32_t* pState, const uint8_t* pBlock)
 {
+    // Message words are little-endian whatever the host's byte order.
     uint32_t x[16];
-    for (unsigned i = 0; i < 16; ++i)
-        x[i] = block.GetUint32(4 * i);
+    for (unsigned i = 0; i < 16; ++i, pBlock += 4)
+        x[i] = pBlock[0] | pBlock[1] << 8 | pBlock[2] << 16 | static_cast<uint32_t>(pBlock[3]) << 24;
 
     uint32_t a = pState[0], b = pState[1], c = pState[2], d = pState[3];
 
@@ -103,7 +103,7 @@ const uint8_t* Md4Transform(Md4Context* pContext, const void* pData, uint32_t nS
     LK_ASSERT(nSize % BLOCK_SIZE == 0);
     const uint8_t* p = static_cast<const uint8_t*>(pData);
     for (uint32_t nOffset = 0; nOffset + BLOCK_SIZE <= nSize; nOffset += BLOCK_SIZE)
-        TransformBlock(pContext->nState, ByteView(p + nOffset, BLOCK_SIZE));
+        TransformBlock(pContext->nState, p + nOffset);
     return p + nSize;
 }
 

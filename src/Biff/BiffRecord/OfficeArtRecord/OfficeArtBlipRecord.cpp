@@ -8,7 +8,6 @@
 namespace Ledgerkite {
 
 namespace {
-const uint32_t UID_SIZE = 16;
 const uint32_t TAG_SIZE = 1;
 const uint8_t TAG = 0xFF;
 
@@ -29,8 +28,8 @@ OfficeArtRecordHeader MakeWriterHeader(const PictureEntry* pPicture)
 
 uint32_t GetWriterDataSize(const PictureEntry* pPicture)
 {
-    LK_ASSERT(pPicture->nDataSize <= UINT32_MAX - UID_SIZE - TAG_SIZE);
-    return pPicture->nDataSize + UID_SIZE + TAG_SIZE;
+    LK_ASSERT(pPicture->nDataSize <= UINT32_MAX - OfficeArtBlipRecord::UID_SIZE - TAG_SIZE);
+    return pPicture->nDataSize + OfficeArtBlipRecord::UID_SIZE + TAG_SIZE;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 
-#include "Biff/Md4Context.h"
 #include "model/Picture.h"
 #include "model/PictureEntry.h"
 #include "model/ReportAssertFailure.h"
@@ -46,7 +45,8 @@ OfficeArtFBSERecord::OfficeArtFBSERecord(const PictureEntry* pPicture)
     MutableByteView data = GetMutableDataView();
     data.SetUint8(0, kind.nBlipType);  // btWin32
     data.SetUint8(1, kind.nBlipType);  // btMacOS
-    ComputeMd4(pPicture->pData, pPicture->nDataSize, m_pData + 2);
+    // rgbUid: the BLIP holds the digest of the same bytes already.
+    data.SetBytes(2, m_pBlipRecord->GetUid(), OfficeArtBlipRecord::UID_SIZE);
     data.SetUint16(18, 0x00FF);  // tag
     data.SetUint32(20, static_cast<uint32_t>(nBlipSize));
     data.SetUint32(24, 1);  // cRef

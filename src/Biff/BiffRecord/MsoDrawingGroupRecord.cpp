@@ -1,0 +1,80 @@
+#include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
+
+#include <memory>
+
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDggContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
+#include "model/ReportAssertFailure.h"
+#include "model/WorkbookGlobals.h"
+
+namespace Ledgerkite {
+
+MsoDrawingGroupRecord::MsoDrawingGroupRecord(const WorkbookGlobals* pGlobals)
+    : BiffRecord(TYPE_MSO_DRAWING_GROUP, 0), m_pOfficeArtRecord(BuildDrawingGroup(pGlobals))
+{
+    const uint64_t nWriteSize = m_pOfficeArtRecord->GetWriteSize();
+    LK_ASSERT(nWriteSize <= UINT32_MAX);
+    ResizeData(static_cast<uint32_t>(nWriteSize));
+    m_pOfficeArtRecord->Write(GetData());
+    SetContinueOffsets();
+}
+
+MsoDrawingGroupRecord::MsoDrawingGroupRecord(const BiffRecordHeader& header, Stream* pStream)
+    : BiffRecord(header, pStream), m_pOfficeArtRecord(nullptr)
+{
+    LK_ASSERT(m_header.nType == BiffRecord::TYPE_MSO_DRAWING_GROUP);
+    OfficeArtRecord* pOfficeArtRecord = OfficeArtRecord::CreateFromData(GetData(), m_header.nSize);
+    // A drawing group that cannot be parsed fails the same check as one of another type.
+    const bool bIsDrawingGroup =
+        pOfficeArtRecord != NULL &&
+        pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER;
+    if (!bIsDrawingGroup)
+        delete pOfficeArtRecord;
+    LK_ASSERT_TEXT(bIsDrawingGroup,
+                   "pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER");
+    if (bIsDrawingGroup)
+        m_pOfficeArtRecord = static_cast<OfficeArtDggContainerRecord*>(pOfficeArtRecord);
+}
+
+MsoDrawingGroupRecord::~MsoDrawingGroupRecord()
+{
+    delete m_pOfficeArtRecord;
+}
+
+// Each record is complete before it is added to its parent, so every recLen
+// written counts the whole of its children. A picture that cannot be written
+// fails its check part way; the records made so far are freed.
+OfficeArtDggContainerRecord* MsoDrawingGroupRecord::BuildDrawingGroup(const WorkbookGlobals* pGlobals)
+{
+    const uint32_t nPictures = pGlobals->GetNumPictureEntry();
+    auto pDrawingGroup = std::make_unique<OfficeArtDggContainerRecord>();
+    pDrawingGroup->AddOfficeArtRecord(new OfficeArtFDGGBlockRecord(nPictures));
+
+    auto pPictureStore = std::make_unique<OfficeArtBStoreContainerRecord>();
+    for (uint32_t i = 0; i < nPictures; ++i) {
+        auto pEntry = std::make_unique<OfficeArtFBSERecord>(&pGlobals->GetPictureEntry(i));
+        pPictureStore->AddOfficeArtRecord(pEntry.release());
+    }
+    pDrawingGroup->AddOfficeArtRecord(pPictureStore.release());
+
+    auto pDefaults = new OfficeArtFOPTRecord();
+    pDefaults->AddProperty(0x00BF, 0, 0, 0x00080008, nullptr);  // text booleans
+    pDefaults->AddProperty(0x0181, 0, 0, 0x08000041, nullptr);  // fill colour
+    pDefaults->AddProperty(0x01C0, 0, 0, 0x08000040, nullptr);  // line colour
+    pDrawingGroup->AddOfficeArtRecord(pDefaults);
+
+    pDrawingGroup->AddOfficeArtRecord(new OfficeArtSplitMenuColorContainerRecord());
+    return pDrawingGroup.release();
+}
+
+void MsoDrawingGroupRecord::SetContinueOffsets()
+{
+    for (uint64_t nOffset = MAX_DATA_SIZE; nOffset < m_header.nSize; nOffset += MAX_DATA_SIZE)
+        m_nContinueOffsetVector.push_back(static_cast<uint32_t>(nOffset));
+}
+
+}  // namespace Ledgerkite
