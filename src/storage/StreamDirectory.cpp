@@ -33,7 +33,8 @@ public:
 
     void AddStream(Stream* pStream)
     {
-        LK_ASSERT(m_pStreamVector.size() == size_t(pStream->GetStreamId()));
+        LK_ASSERT_TEXT(m_pStreamVector.size() == size_t(pStream->GetStreamId()),
+                       "m_pStreamVector.size() == pStream->GetStreamId()");
         m_pStreamVector.push_back(pStream);
     }
 
