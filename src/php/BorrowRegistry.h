@@ -14,6 +14,9 @@ namespace QuillmarshPhp
         void Register(ObjectWrapper& borrower);
         void Unregister(ObjectWrapper& borrower);
 
+        template <class Visit>
+        void ForEach(Visit visit) const;
+
         // Invalidates and forgets every borrower for which condition(borrower) holds.
         template <class Condition>
         void InvalidateIf(Condition condition);

@@ -13,6 +13,9 @@ namespace
     {
         (void)type;
         (void)module_number;
+        QuillmarshPhp::RegisterWorkbookClass();
+        QuillmarshPhp::RegisterWorksheetClass();
+        QuillmarshPhp::RegisterCellClass();
         QuillmarshPhp::RegisterStyleClass();
         QuillmarshPhp::RegisterColorClass();
         QuillmarshPhp::RegisterPictureClass();

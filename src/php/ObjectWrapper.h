@@ -72,6 +72,13 @@ namespace QuillmarshPhp
     // parent reference. A class's own free hook does its own work first.
     void FreeObjectStorage(zend_object* pObject);
 
+    template <class Visit>
+    void BorrowRegistry::ForEach(Visit visit) const
+    {
+        for (const ObjectWrapper* pBorrower = m_pFirst; pBorrower; pBorrower = pBorrower->borrow.pNext)
+            visit(*pBorrower);
+    }
+
     template <class Condition>
     void BorrowRegistry::InvalidateIf(Condition condition)
     {

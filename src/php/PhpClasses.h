@@ -12,6 +12,9 @@ namespace QuillmarshPhp
     extern zend_class_entry* g_pColorClassEntry;
     extern zend_class_entry* g_pPictureClassEntry;
 
+    void RegisterWorkbookClass();
+    void RegisterWorksheetClass();
+    void RegisterCellClass();
     void RegisterStyleClass();
     void RegisterColorClass();
     void RegisterPictureClass();
