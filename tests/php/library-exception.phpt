@@ -21,7 +21,7 @@ echo $worksheet->CreatePicture(PngFile(2, 2))->GetWidth(), "\n";
 --EXPECTF--
 string(9) "Exception"
 int(0)
-string(%d) "%sPngLoader.cpp(%d): error Assert Failure: 'imageByteVector.size() == m_pImageInfo->nWidth*m_pImageInfo->nHeight*m_pImageInfo->nNumComponent'
+string(%d) "PngLoader.cpp(%d): error Assert Failure: 'imageByteVector.size() == m_pImageInfo->nWidth*m_pImageInfo->nHeight*m_pImageInfo->nNumComponent'
 "
 string(9) "untouched"
 int(0)
