@@ -29,10 +29,11 @@ protected:
         m_workbook.CreateWorksheet()->SetName("A-B");
         m_workbook.CreateWorksheet()->SetName("Bob's");
         m_workbook.CreateWorksheet()->SetName("S2");
+        m_workbook.CreateWorksheet()->SetName("C,D(1)\"");
         m_pContext = m_workbook.GetWorksheetByIndex(0)->GetImplementation();
         m_pGlobals = m_workbook.GetWorkbookGlobals();
-        for (uint16_t nFirst = 0; nFirst < 5; ++nFirst) {
-            for (uint16_t nLast = nFirst; nLast < 5; ++nLast)
+        for (uint16_t nFirst = 0; nFirst < 6; ++nFirst) {
+            for (uint16_t nLast = nFirst; nLast < 6; ++nLast)
                 m_pGlobals->GetWorksheetRangeIndex(nFirst, nLast);
         }
     }
@@ -59,7 +60,7 @@ TEST_F(FormulaRoundTripTest, TextKeepsItsMeaning)
         "=1+2*3", "=(1+2)*(3+4)", "=SUM(A1:B20)*2", "=IF(A1>0,'Q1 Results'!B3,\"x\")", "=SUM('Q1 Results:S2'!A1:C9)",
         "='A-B'!A1-'Bob''s'!$C$4", "='S2'!A1&\"a\"\"b\"", "=ROUND(A1,-2)", "=A1*1e+06-1.5e-07", "=3.14159265*A1",
         "=1 + 2 +\n3", "=SUM( 1 , 2 )", "=IF(A1<>B1,TRUE(),FALSE)", "=A1>=1", "=-0.5--2", "=CONCATENATE(\"(\",\")\")",
-        "=NOW()", "=ABS(ABS(ABS(-1)))", "=((1))", "=INDEX(A1:B2,1,2)+0.1",
+        "=NOW()", "=ABS(ABS(ABS(-1)))", "=((1))", "=INDEX(A1:B2,1,2)+0.1", "=SUM('C,D(1)\"'!A1,1)",
     };
     for (const std::string& sText : texts)
         ExpectRoundTrip(Formula(sText, m_pContext), sText);
@@ -76,7 +77,7 @@ TEST_F(FormulaRoundTripTest, ListsOfOtherProgramsKeepTheirMeaning)
         // numbers with more than six digits, negative ones, exponents
         "1F 6E 86 1B F0 F9 21 09 40 1F 00 00 00 00 00 00 04 C0 03",
         "1F 8D ED B5 A0 F7 C6 B0 3E 44 00 00 00 C0 04",
-        // 3-D references through the range table: Sheet1, Q1 Results:S2, A-B, Bob's
+        // 3-D references to single worksheets and ranges of them, through the range table
         "5A 00 00 00 00 00 C0 3B 0C 00 00 00 09 00 00 C0 02 C0 42 01 04 00 03",
         "5A 09 00 02 00 01 00 5A 0C 00 00 00 00 C0 04",
         // blanks of every type, the value and array classes, fixed-count calls
