@@ -8,6 +8,9 @@
 #include "Formula/Formula.h"
 #include "Formula/TokenDescription.h"
 #include "TestSupport.h"
+#include "model/Workbook.h"
+#include "model/WorkbookGlobals.h"
+#include "model/Worksheet.h"
 
 using namespace Ledgerkite;
 using TestSupport::DescribeTokens;
@@ -47,6 +50,23 @@ TEST(FormulaEncodeTest, EncodesParsedTextAsParsedExpressionBytes)
     };
     for (const EncodeCase& encodeCase : cases)
         EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
+}
+
+TEST(FormulaEncodeTest, AnotherWorksheetIsWrittenByItsRangeTableIndex)
+{
+    Workbook workbook;
+    workbook.CreateWorksheet();
+    WorkbookGlobals* pGlobals = workbook.GetWorkbookGlobals();
+    const Formula formula("=Sheet2!A1+Sheet1:Sheet2!$B$2", workbook.GetWorksheetByIndex(0)->GetImplementation());
+    uint16_t nSize = 0;
+    const std::unique_ptr<uint8_t[]> pData(formula.ToParsedExpression(&nSize, pGlobals));
+    EXPECT_EQ(std::vector<uint8_t>(pData.get(), pData.get() + nSize),
+              Hex("5A 00 00 00 00 00 C0 3A 01 00 01 00 01 00 03"));
+    ASSERT_EQ(pGlobals->GetNumWorksheetRange(), 2u);
+    EXPECT_EQ(pGlobals->GetWorksheetRange(0).nFirstWorksheet, 1);
+    EXPECT_EQ(pGlobals->GetWorksheetRange(0).nLastWorksheet, 1);
+    EXPECT_EQ(pGlobals->GetWorksheetRange(1).nFirstWorksheet, 0);
+    EXPECT_EQ(pGlobals->GetWorksheetRange(1).nLastWorksheet, 1);
 }
 
 TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
