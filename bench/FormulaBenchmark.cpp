@@ -1,6 +1,7 @@
 // Parses, prints and encodes 100 000 formulas of mixed shapes (ranges, calls,
-// references to other worksheets, 3-D ranges, nested calls, strings, numbers)
-// and prints the formulas per second of each step.
+// references to other worksheets, 3-D ranges, nested calls, strings, numbers),
+// decodes the encoded bytes again as a load would, and prints the formulas per
+// second of each step.
 
 #include <chrono>
 #include <cstdio>
@@ -79,18 +80,28 @@ int main()
     PrintRate("print", SecondsSince(start));
 
     size_t nEncodedBytes = 0;
+    std::vector<std::vector<uint8_t>> encoded;
+    encoded.reserve(NUM_FORMULA);
     start = std::chrono::steady_clock::now();
     for (const std::unique_ptr<Formula>& pFormula : formulas) {
         uint16_t nSize = 0;
         const std::unique_ptr<uint8_t[]> pData(pFormula->ToParsedExpression(&nSize, pGlobals));
+        encoded.emplace_back(pData.get(), pData.get() + nSize);
         nEncodedBytes += nSize;
     }
     PrintRate("encode", SecondsSince(start));
 
+    size_t nDecodedTokens = 0;
+    start = std::chrono::steady_clock::now();
+    for (const std::vector<uint8_t>& bytes : encoded)
+        nDecodedTokens += Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), pGlobals).GetNumToken();
+    PrintRate("decode", SecondsSince(start));
+
     size_t nUnread = 0;
     for (const std::unique_ptr<Formula>& pFormula : formulas)
         nUnread += pFormula->GetNumToken() == 0 ? 1 : 0;
-    std::printf("%zu bytes of text printed, %zu bytes of parsed expression, %u worksheet ranges, %zu unread\n",
-                nPrintedBytes, nEncodedBytes, pGlobals->GetNumWorksheetRange(), nUnread);
+    std::printf("%zu bytes of text printed, %zu bytes of parsed expression, %zu tokens decoded, %u worksheet ranges, "
+                "%zu unread\n",
+                nPrintedBytes, nEncodedBytes, nDecodedTokens, pGlobals->GetNumWorksheetRange(), nUnread);
     return 0;
 }
