@@ -95,6 +95,24 @@ namespace
         });
     }
 
+    PHP_METHOD(Cell, SetFormula)
+    {
+        char* szFormula;
+        size_t nLength;
+        if (zend_parse_parameters(ZEND_NUM_ARGS(), "s", &szFormula, &nLength) == FAILURE)
+            return;
+        CallLibrary<Cell>(execute_data, return_value, Access::MODIFY, [&](Cell& cell) {
+            cell.SetFormula(szFormula);
+        });
+    }
+
+    PHP_METHOD(Cell, GetFormula)
+    {
+        CallLibrary<Cell>(execute_data, return_value, Access::READ, [&](Cell& cell) {
+            RETVAL_STRING(cell.GetFormula());
+        });
+    }
+
     PHP_METHOD(Cell, SetStyle)
     {
         zval* pStyle;
@@ -123,6 +141,8 @@ namespace
         QUILLMARSH_METHOD(Cell, GetFloat)
         QUILLMARSH_METHOD(Cell, SetBoolean)
         QUILLMARSH_METHOD(Cell, GetBoolean)
+        QUILLMARSH_METHOD(Cell, SetFormula)
+        QUILLMARSH_METHOD(Cell, GetFormula)
         QUILLMARSH_METHOD(Cell, SetStyle)
         QUILLMARSH_METHOD(Cell, GetStyle)
         ZEND_FE_END

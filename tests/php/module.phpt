@@ -59,7 +59,7 @@ Worksheet: private __construct, GetName, SetName, GetColumnWidth, SetColumnWidth
     MAX_ROW = 65535
     DEFAULT_COLUMN_WIDTH = 64
     DEFAULT_ROW_HEIGHT = 20
-Cell: private __construct, Equals, GetType, Clear, SetString, GetString, SetFloat, GetFloat, SetBoolean, GetBoolean, SetStyle, GetStyle
+Cell: private __construct, Equals, GetType, Clear, SetString, GetString, SetFloat, GetFloat, SetBoolean, GetBoolean, SetFormula, GetFormula, SetStyle, GetStyle
     TYPE_EMPTY = 0
     TYPE_STRING = 1
     TYPE_FLOAT = 2
