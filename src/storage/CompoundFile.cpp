@@ -256,38 +256,38 @@ bool CompoundFile::Load(const char* szPath)
     m_header.Clear();
     m_nNumLoadedSectorAppend[0] = 0;
     m_nNumLoadedSectorAppend[1] = 0;
-
-    FILE* pFile = fopen(szPath, "rb");
-    if (pFile == nullptr)
-        return false;
-    bool bRead = false;
-    long nFileLength = -1;
-    if (fseek(pFile, 0, SEEK_END) == 0)
-        nFileLength = ftell(pFile);
-    // The file's length is a 32-bit count of bytes.
-    if (nFileLength >= long(CompoundFileHeader::SIZE) && uint64_t(nFileLength) <= UINT32_MAX &&
-        fseek(pFile, 0, SEEK_SET) == 0 &&
-        fread(m_header.GetData(), 1, CompoundFileHeader::SIZE, pFile) == CompoundFileHeader::SIZE &&
-        m_header.HasSignature() && HasValidShifts())
-        bRead = ReadSectors(pFile, uint64_t(nFileLength));
-    fclose(pFile);
-    if (!bRead) {
+    if (!ReadFile(szPath)) {
         DeleteContents();
         m_header.Clear();
         return false;
     }
-
     LoadMasterSectorAllocationTable();
     LoadSectorAllocationTable();
-    m_pShortSectorAllocationTable = new SectorAllocationTable(GetSectorSize(false));
-    LoadSectorChain(m_pShortSectorAllocationTable, m_header.GetFirstShortSectorAllocationTableSectorId(), false);
-    LK_ASSERT_TEXT(m_pShortSectorAllocationTable->GetNumSector() == m_header.GetShortSectorAllocationTableSize(),
-                   "m_pShortSectorAllocationTable->GetNumSector() == m_header.nShortSectorAllocationTableSize");
-    m_pStreamDirectory = new StreamDirectory(GetSectorSize(false), m_header.GetShortStreamCutoff(), this);
-    LoadSectorChain(m_pStreamDirectory, m_header.GetFirstDirectorySectorId(), false);
+    LoadShortSectorAllocationTable();
+    LoadStreamDirectory();
     CutShortSectors();
     LoadStreams();
     return true;
+}
+
+bool CompoundFile::ReadFile(const char* szPath)
+{
+    FILE* pFile = fopen(szPath, "rb");
+    if (pFile == nullptr)
+        return false;
+    long nFileLength = -1;
+    if (fseek(pFile, 0, SEEK_END) == 0)
+        nFileLength = ftell(pFile);
+    // The file's length is a 32-bit count of bytes.
+    bool bRead = nFileLength >= long(CompoundFileHeader::SIZE) && uint64_t(nFileLength) <= UINT32_MAX &&
+                 fseek(pFile, 0, SEEK_SET) == 0 &&
+                 fread(m_header.GetData(), 1, CompoundFileHeader::SIZE, pFile) == CompoundFileHeader::SIZE &&
+                 m_header.HasSignature() && HasValidShifts();
+    if (bRead)
+        bRead = ReadSectors(pFile, uint64_t(nFileLength));
+    // Closed before the tables are read, so a failed check cannot leave it open.
+    fclose(pFile);
+    return bRead;
 }
 
 bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
@@ -338,6 +338,20 @@ void CompoundFile::LoadSectorAllocationTable()
             return;
         AppendLoadedSector(m_pSectorAllocationTable, pSector, false);
     }
+}
+
+void CompoundFile::LoadShortSectorAllocationTable()
+{
+    m_pShortSectorAllocationTable = new SectorAllocationTable(GetSectorSize(false));
+    LoadSectorChain(m_pShortSectorAllocationTable, m_header.GetFirstShortSectorAllocationTableSectorId(), false);
+    LK_ASSERT_TEXT(m_pShortSectorAllocationTable->GetNumSector() == m_header.GetShortSectorAllocationTableSize(),
+                   "m_pShortSectorAllocationTable->GetNumSector() == m_header.nShortSectorAllocationTableSize");
+}
+
+void CompoundFile::LoadStreamDirectory()
+{
+    m_pStreamDirectory = new StreamDirectory(GetSectorSize(false), m_header.GetShortStreamCutoff(), this);
+    LoadSectorChain(m_pStreamDirectory, m_header.GetFirstDirectorySectorId(), false);
 }
 
 void CompoundFile::CutShortSectors()

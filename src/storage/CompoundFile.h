@@ -60,9 +60,15 @@ private:
     // Creates a zero-filled sector with the next id and adds it to the store.
     Sector* AppendNewStoreSector();
     bool HasValidShifts() const;
+    // Reads the header and every whole sector; false when the file cannot be
+    // read or holds no compound file.
+    bool ReadFile(const char* szPath);
     bool ReadSectors(FILE* pFile, uint64_t nFileLength);
     void LoadMasterSectorAllocationTable();
     void LoadSectorAllocationTable();
+    void LoadShortSectorAllocationTable();
+    void LoadStreamDirectory();
+    // Cuts the root entry's bytes into the short sectors.
     void CutShortSectors();
     void LoadStreams();
     // Appends a sector read from the file, counting it against a bound that

@@ -36,7 +36,6 @@ public:
     void SetSectorShift(uint16_t nValue) { MutableView().SetUint16(30, nValue); }
     uint16_t GetShortSectorShift() const { return View().GetUint16(32); }
     void SetShortSectorShift(uint16_t nValue) { MutableView().SetUint16(32, nValue); }
-    uint32_t GetNumDirectorySector() const { return View().GetUint32(40); }
     uint32_t GetSectorAllocationTableSize() const { return View().GetUint32(44); }
     void SetSectorAllocationTableSize(uint32_t nValue) { MutableView().SetUint32(44, nValue); }
     int32_t GetFirstDirectorySectorId() const { return View().GetInt32(48); }
