@@ -30,7 +30,7 @@ MsoDrawingGroupRecord::MsoDrawingGroupRecord(const BiffRecordHeader& header, Str
     OfficeArtRecord* pOfficeArtRecord = OfficeArtRecord::CreateFromData(GetData(), m_header.nSize);
     // A drawing group that cannot be parsed fails the same check as one of another type.
     const bool bIsDrawingGroup =
-        pOfficeArtRecord != NULL &&
+        pOfficeArtRecord != nullptr &&
         pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER;
     if (!bIsDrawingGroup)
         delete pOfficeArtRecord;

@@ -12,7 +12,7 @@ const uint32_t CHART_DATA_SIZE = 26;
 const uint32_t PICTURE_DATA_SIZE = 38;
 const uint32_t OBJECT_TYPE_OFFSET = 4;
 
-// FtCmo flags: locked, default size, autofill, autoline.
+// FtCmo flags: fLocked, fPrint, fAutoFill, fAutoLine.
 const uint16_t FT_CMO_FLAGS = 0x6011;
 
 }  // namespace
