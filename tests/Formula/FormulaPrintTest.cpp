@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "Formula/Formula.h"
 #include "Formula/NumToken.h"
 #include "TestSupport.h"
+#include "model/ValueToText.h"
 
 using namespace Ledgerkite;
 using TestSupport::Hex;
@@ -91,20 +94,29 @@ TEST(FormulaPrintTest, NumbersPrintInTheShortestTextThatReadsBack)
     }
 }
 
+// Builds a German locale (decimal comma) in a temporary directory and makes
+// it the numeric locale; false when the system cannot build one.
+bool UseDecimalCommaLocale()
+{
+    const std::string sDirectory = TestSupport::TemporaryPath("locales");
+    std::filesystem::create_directories(sDirectory);
+    const std::string sCommand = "localedef -i de_DE -f UTF-8 '" + sDirectory + "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(sCommand.c_str()) != 0)
+        return false;
+    setenv("LOCPATH", sDirectory.c_str(), 1);
+    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(FormulaPrintTest, NumbersIgnoreTheCLocale)
 {
-    const char* szLocale = nullptr;
-    for (const char* szName : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"}) {
-        if (std::setlocale(LC_NUMERIC, szName) != nullptr) {
-            szLocale = szName;
-            break;
-        }
-    }
-    if (szLocale == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma installed";
-    const std::string sPrinted = Formula("=2.5*A1", nullptr).ToString(nullptr);
+    if (!UseDecimalCommaLocale())
+        GTEST_SKIP() << "localedef cannot build a locale with a decimal comma";
+    const std::string sLocaleText = FormatDouble(2.5, "%g");
+    const std::string sPrinted = Formula("=2.5*A1+1e-07", nullptr).ToString(nullptr);
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(sPrinted, "=2.5*A1");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(sLocaleText, "2,5");  // the locale was in force
+    EXPECT_EQ(sPrinted, "=2.5*A1+1e-07");
 }
 
 }  // namespace
