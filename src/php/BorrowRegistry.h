@@ -15,7 +15,7 @@ namespace QuillmarshPhp
         void Unregister(ObjectWrapper& borrower);
 
         template <class Visit>
-        void ForEach(Visit visit) const;
+        void ForEach(Visit visit);
 
         // Invalidates and forgets every borrower for which condition(borrower) holds.
         template <class Condition>

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
+
 namespace QuillmarshPhp
 {
     zend_class_entry* RegisterClass(const ClassDefinition& definition, zend_object_handlers& handlers)
     {
         zend_class_entry classEntry;
-        memset(&classEntry, 0, sizeof(classEntry));
         INIT_CLASS_ENTRY_EX(classEntry, definition.szName, strlen(definition.szName), definition.pMethods);
         zend_class_entry* pClassEntry = zend_register_internal_class(&classEntry);
         pClassEntry->create_object = definition.createObject;

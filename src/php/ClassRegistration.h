@@ -39,9 +39,11 @@ namespace QuillmarshPhp
     constexpr uint32_t PRIVATE_CONSTRUCTOR = ZEND_ACC_PRIVATE | ZEND_ACC_CTOR;
 }
 
-// An entry of a method table.
+// The entries of a method table.
 #define QUILLMARSH_METHOD(className, name) \
     ZEND_ME(className, name, QuillmarshPhp::g_noParameters, QuillmarshPhp::PUBLIC_METHOD)
+#define QUILLMARSH_CONSTRUCTOR(className) \
+    ZEND_ME(className, __construct, QuillmarshPhp::g_noParameters, QuillmarshPhp::PUBLIC_CONSTRUCTOR)
 #define QUILLMARSH_PRIVATE_CONSTRUCTOR() \
     ZEND_RAW_FENTRY("__construct", QuillmarshPhp::PrivateConstructor, QuillmarshPhp::g_noParameters, \
         QuillmarshPhp::PRIVATE_CONSTRUCTOR)

@@ -113,7 +113,7 @@ namespace
     }
 
     const zend_function_entry g_colorMethods[] = {
-        ZEND_ME(Color, __construct, g_noParameters, PUBLIC_CONSTRUCTOR)
+        QUILLMARSH_CONSTRUCTOR(Color)
         QUILLMARSH_METHOD(Color, Equals)
         QUILLMARSH_METHOD(Color, GetRed)
         QUILLMARSH_METHOD(Color, GetGreen)

@@ -30,11 +30,11 @@ namespace QuillmarshPhp
         }
     }
 
-    void ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
+    ObjectWrapper* ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
         ObjectWrapper& parent, bool bConst)
     {
         if (!pNative)
-            return;
+            return NULL;
         if (object_init_ex(pReturnValue, pClassEntry) != SUCCESS)
             throw std::runtime_error(std::string("Unable to init class: ") + ZSTR_VAL(pClassEntry->name));
         ObjectWrapper& child = ObjectWrapper::Of(pReturnValue);
@@ -49,5 +49,6 @@ namespace QuillmarshPhp
             bParentIsRoot ? parent.Get<Ledgerkite::Workbook>() : parent.borrow.pWorkbook;
         child.borrow.pWorksheet = WorksheetHolding(pClassEntry, pNative, parent);
         registry.Register(child);
+        return &child;
     }
 }

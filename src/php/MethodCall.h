@@ -95,7 +95,8 @@ namespace QuillmarshPhp
 
     // Returns the library object as a new PHP object of the class that borrows it, keeps the
     // called object alive as its parent and registers it against the library objects whose
-    // deletion ends it; NULL for a NULL pointer.
-    void ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
+    // deletion ends it. Gives the new object's wrapper, or NULL (and returns NULL) for a NULL
+    // pointer.
+    ObjectWrapper* ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
         ObjectWrapper& parent, bool bConst = false);
 }

@@ -21,6 +21,10 @@ namespace QuillmarshPhp
         BorrowRegistry* pRegistry;          // the registry of the root Workbook object; NULL when not registered
         Ledgerkite::Workbook* pWorkbook;    // the library workbook the object belongs to
         Ledgerkite::Worksheet* pWorksheet;  // the worksheet it lives in; NULL for styles and colours
+        // Cells: where the cell was last seen, so that a row or column change finds it again.
+        uint16_t nColumn;
+        uint16_t nRow;
+        uint8_t bPositionKnown;
         ObjectWrapper* pPrevious;
         ObjectWrapper* pNext;
     };
@@ -73,9 +77,9 @@ namespace QuillmarshPhp
     void FreeObjectStorage(zend_object* pObject);
 
     template <class Visit>
-    void BorrowRegistry::ForEach(Visit visit) const
+    void BorrowRegistry::ForEach(Visit visit)
     {
-        for (const ObjectWrapper* pBorrower = m_pFirst; pBorrower; pBorrower = pBorrower->borrow.pNext)
+        for (ObjectWrapper* pBorrower = m_pFirst; pBorrower; pBorrower = pBorrower->borrow.pNext)
             visit(*pBorrower);
     }
 
@@ -86,7 +90,7 @@ namespace QuillmarshPhp
         while (pBorrower)
         {
             ObjectWrapper* pNext = pBorrower->borrow.pNext;
-            if (condition(static_cast<const ObjectWrapper&>(*pBorrower)))
+            if (condition(*pBorrower))
                 Invalidate(*pBorrower);
             pBorrower = pNext;
         }

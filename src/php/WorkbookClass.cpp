@@ -147,7 +147,7 @@ namespace
     }
 
     const zend_function_entry g_workbookMethods[] = {
-        ZEND_ME(Workbook, __construct, g_noParameters, PUBLIC_CONSTRUCTOR)
+        QUILLMARSH_CONSTRUCTOR(Workbook)
         QUILLMARSH_METHOD(Workbook, __destruct)
         QUILLMARSH_METHOD(Workbook, Clear)
         QUILLMARSH_METHOD(Workbook, GetNumWorksheet)

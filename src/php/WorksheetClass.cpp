@@ -1,17 +1,11 @@
-#include "model/CellTable.h"
-#include "model/Picture.h"
 #include "model/Worksheet.h"
-#include "model/WorksheetImplementation.h"
 #include "php/ClassRegistration.h"
+#include "php/LineChangeInvalidation.h"
 #include "php/MethodCall.h"
 #include "php/PhpClasses.h"
 
-#include <algorithm>
 #include <iterator>
-#include <new>
-#include <vector>
 
-using Ledgerkite::Picture;
 using Ledgerkite::Worksheet;
 using namespace QuillmarshPhp;
 
@@ -24,51 +18,6 @@ namespace
         return CreateObjectWrapper(pClassEntry, g_worksheetHandlers);
     }
 
-    bool IsCellOrPictureOf(const ObjectWrapper& borrower, const Worksheet& worksheet)
-    {
-        return borrower.borrow.pWorksheet == &worksheet && borrower.native != &worksheet;
-    }
-
-    // A row or column change deletes the cells and pictures of the deleted line and those pushed
-    // past the last one; the borrowed ones the worksheet no longer holds are gone.
-    void InvalidateDeletedCellsAndPictures(BorrowRegistry& registry, const Worksheet& worksheet)
-    {
-        try
-        {
-            std::vector<const void*> borrowed;
-            registry.ForEach([&](const ObjectWrapper& borrower) {
-                if (IsCellOrPictureOf(borrower, worksheet))
-                    borrowed.push_back(borrower.native);
-            });
-            if (borrowed.empty())
-                return;
-            std::sort(borrowed.begin(), borrowed.end());
-            std::vector<bool> held(borrowed.size());
-            auto markHeld = [&](const void* pNative) {
-                auto found = std::lower_bound(borrowed.begin(), borrowed.end(), pNative);
-                if (found != borrowed.end() && *found == pNative)
-                    held[found - borrowed.begin()] = true;
-            };
-            for (const Ledgerkite::CellTable::Item& item : worksheet.GetImplementation()->GetCellTable())
-                markHeld(item.pCell);
-            for (const Picture* pPicture : worksheet.GetImplementation()->GetPictureVector())
-                markHeld(pPicture);
-            registry.InvalidateIf([&](const ObjectWrapper& borrower) {
-                if (!IsCellOrPictureOf(borrower, worksheet))
-                    return false;
-                auto found = std::lower_bound(borrowed.begin(), borrowed.end(), borrower.native);
-                return !held[found - borrowed.begin()];
-            });
-        }
-        catch (const std::bad_alloc&)
-        {
-            // Without room to tell the survivors apart, none of them may stay.
-            registry.InvalidateIf(
-                [&](const ObjectWrapper& borrower) { return IsCellOrPictureOf(borrower, worksheet); });
-            throw;
-        }
-    }
-
     // Runs a row or column change, and invalidates what it deleted even when it fails midway.
     template <class Change>
     void ChangeLines(Worksheet& worksheet, ObjectWrapper& self, Change change)
@@ -79,10 +28,10 @@ namespace
         }
         catch (...)
         {
-            InvalidateDeletedCellsAndPictures(self.Registry(), worksheet);
+            InvalidateCellsAndPicturesDeletedByLineChange(self.Registry(), worksheet);
             throw;
         }
-        InvalidateDeletedCellsAndPictures(self.Registry(), worksheet);
+        InvalidateCellsAndPicturesDeletedByLineChange(self.Registry(), worksheet);
     }
 
     PHP_METHOD(Worksheet, GetName)
@@ -189,8 +138,16 @@ namespace
         if (zend_parse_parameters(ZEND_NUM_ARGS(), "ll", &nColumn, &nRow) == FAILURE)
             return;
         CallLibrary<Worksheet>(execute_data, return_value, Access::READ, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            ReturnChildObject(return_value, g_pCellClassEntry,
-                worksheet.GetCell(NarrowToUint16(nColumn), NarrowToUint16(nRow)), self);
+            uint16_t nCellColumn = NarrowToUint16(nColumn);
+            uint16_t nCellRow = NarrowToUint16(nRow);
+            ObjectWrapper* pCell =
+                ReturnChildObject(return_value, g_pCellClassEntry, worksheet.GetCell(nCellColumn, nCellRow), self);
+            if (pCell)
+            {
+                pCell->borrow.nColumn = nCellColumn;
+                pCell->borrow.nRow = nCellRow;
+                pCell->borrow.bPositionKnown = 1;
+            }
         });
     }
 

@@ -57,6 +57,19 @@ foreach (['InsertColumn' => 0, 'DeleteColumn' => 2, 'InsertRow' => 0, 'DeleteRow
     Report("$operation($line)", array_slice($objects, 0, 5));
 }
 
+// Cells are followed across several changes, whether taken by position or by A1 text.
+[$workbook, $objects] = Fixture();
+$worksheet = $objects['worksheet'];
+$byAddress = $worksheet->GetCellByAddress('C3');
+$byAddress->SetString('C3');
+$neighbour = $worksheet->GetCell(3, 2);
+$neighbour->SetString('D3');
+foreach ([['InsertRow', 0], ['InsertColumn', 1], ['DeleteRow', 0], ['InsertRow', 2], ['DeleteColumn', 3]] as [$operation, $line]) {
+    $worksheet->$operation($line);
+    echo "$operation($line): ", State($byAddress), ' ', State($objects['cell C3']), ' ', State($neighbour), "\n";
+}
+var_dump($worksheet->GetCellByAddress('D4')->GetString());
+
 [$workbook, $objects] = Fixture();
 $second = $objects['worksheet']->CreatePicture(JpegFile());
 $objects['worksheet']->PurgePicture(0);
@@ -132,6 +145,12 @@ DeleteRow(2):
     cell IV1: alive
     cell A65536: alive
     picture at C3: Internal object is NULL!
+InsertRow(0): alive alive alive
+InsertColumn(1): alive alive alive
+DeleteRow(0): alive alive alive
+InsertRow(2): alive alive alive
+DeleteColumn(3): Internal object is NULL! Internal object is NULL! alive
+string(2) "D3"
 PurgePicture:
     purged: Internal object is NULL!
     moved down: alive
