@@ -108,26 +108,24 @@ TEST(XFExt, RefusesEntriesRunningPastTheData)
 
 TEST(PaletteRecord, ReadsColoursBelowItsCount)
 {
-    const std::vector<uint8_t> data = PaletteData(56);
-    const BiffRecord record(0x0092, static_cast<uint32_t>(data.size()));
-    std::copy(data.begin(), data.end(), const_cast<uint8_t*>(record.GetData()));
-    EXPECT_EQ(PaletteRecord::GetColour(&record, 0), 0x00076400u);
-    EXPECT_EQ(PaletteRecord::GetColour(&record, 55), 0x00079B37u);
-    EXPECT_TRUE(FailsCheck([&record] { PaletteRecord::GetColour(&record, 56); }, "nIndex < nNumColor"));
+    std::unique_ptr<BiffRecord> pPalette = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, PaletteData(56));
+    EXPECT_EQ(PaletteRecord::GetColour(pPalette.get(), 0), 0x00076400u);
+    EXPECT_EQ(PaletteRecord::GetColour(pPalette.get(), 55), 0x00079B37u);
+    EXPECT_TRUE(FailsCheck([&pPalette] { PaletteRecord::GetColour(pPalette.get(), 56); }, "nIndex < nNumColor"));
 
     // A count promising more colours than the data holds.
     std::vector<uint8_t> truncated = PaletteData(3);
     truncated[0] = 4;
-    std::unique_ptr<BiffRecord> pTruncated = ReadFromBytes<BiffRecord>(0x0092, truncated);
+    std::unique_ptr<BiffRecord> pTruncated = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, truncated);
     EXPECT_NO_THROW(PaletteRecord::GetColour(pTruncated.get(), 2));
     EXPECT_THROW(PaletteRecord::GetColour(pTruncated.get(), 3), std::runtime_error);
-    std::unique_ptr<BiffRecord> pEmpty = ReadFromBytes<BiffRecord>(0x0092, {});
+    std::unique_ptr<BiffRecord> pEmpty = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, {});
     EXPECT_THROW(PaletteRecord::GetColour(pEmpty.get(), 0), std::runtime_error);
 }
 
 TEST(PaletteRecord, LooksUpColourIndexes)
 {
-    std::unique_ptr<BiffRecord> pPalette = ReadFromBytes<BiffRecord>(0x0092, PaletteData(4));
+    std::unique_ptr<BiffRecord> pPalette = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, PaletteData(4));
     struct Case {
         const BiffRecord* pPalette;
         uint16_t nColourIndex;
