@@ -3,7 +3,8 @@
 Usage: xlrd_dump.py FILE
 
 Prints "codepage N", "user_name TEXT", one "sheet NAME" line per worksheet,
-one "font NAME HEIGHT BOLD ITALIC UNDERLINE COLOUR" line per FONT record and
+one "font NAME HEIGHT WEIGHT ITALIC UNDERLINE COLOUR" line per FONT record (xlrd adds
+its own placeholder at index 4, which the file format leaves unused) and
 one "xf FONT PATTERN COLOUR" line per XF record (fill pattern and pattern
 colour index), all in UTF-8.
 """
@@ -20,7 +21,7 @@ def main():
     for sheet in book.sheets():
         print("sheet %s" % sheet.name)
     for font in book.font_list:
-        print("font %s %d %d %d %d %d" % (font.name, font.height, font.bold, font.italic,
+        print("font %s %d %d %d %d %d" % (font.name, font.height, font.weight, font.italic,
                                           font.underline_type, font.colour_index))
     for xf in book.xf_list:
         print("xf %d %d %d" % (xf.font_index, xf.background.fill_pattern,
