@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -19,6 +20,15 @@ class MsoDrawingGroupRecord;
 // WorkbookGlobals.
 class BiffWorkbookGlobals : public WorkbookGlobals {
 public:
+    // Colour indexes of the file: 0-7 the basic colours, 8-63 the palette,
+    // then system colours and the automatic font colour.
+    static constexpr uint16_t NUM_DEFAULT_PALETTE_ENTRY = 8;
+    static constexpr uint16_t NUM_CUSTOM_PALETTE_ENTRY = 56;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_FOREGROUND = 0x40;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_BACKGROUND = 0x41;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_TOOL_TIP_TEXT = 0x51;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC = 0x7FFF;
+
     BiffWorkbookGlobals() = delete;
     ~BiffWorkbookGlobals() override;
 

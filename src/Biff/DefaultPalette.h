@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Biff/BiffWorkbookGlobals.h"
 #include "model/Color.h"
 
 namespace Ledgerkite {
@@ -10,7 +11,8 @@ namespace Ledgerkite {
 // replaces them: 0-7 the basic colours, 8-63 the BIFF8 default palette.
 class DefaultPalette {
 public:
-    static constexpr uint16_t NUM_COLOUR = 64;
+    static constexpr uint16_t NUM_COLOUR =
+        BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY;
 
     // nColourIndex must be below NUM_COLOUR.
     static Color GetColour(uint16_t nColourIndex);

@@ -17,6 +17,8 @@
 #include "Biff/BiffRecord/DSF.h"
 #include "Biff/BiffRecord/Date1904.h"
 #include "Biff/BiffRecord/Excel9File.h"
+#include "Biff/BiffRecord/Font.h"
+#include "Biff/BiffRecord/Format.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
 #include "Biff/BiffRecord/HideObj.h"
 #include "Biff/BiffRecord/InterfaceEnd.h"
@@ -33,8 +35,13 @@
 #include "Biff/BiffRecord/WinProtect.h"
 #include "Biff/BiffRecord/Window1.h"
 #include "Biff/BiffRecord/WriteAccess.h"
+#include "Biff/BiffRecord/XF.h"
+#include "Biff/BiffRecord/XFCRC.h"
+#include "Biff/BiffRecord/XFExt.h"
 #include "Biff/BiffRecordList.h"
 #include "TestSupport.h"
+#include "model/Color.h"
+#include "model/Style.h"
 #include "storage/CompoundFile.h"
 #include "storage/Stream.h"
 
@@ -116,4 +123,41 @@ TEST(XlrdReadsRecords, GlobalsRecordsAndWorksheetNames)
               "sheet Sheet1\n"
               "sheet M\xC3\xA4rz\n"
               "sheet \xE6\x97\xA5\xE6\x9C\xAC\n");
+}
+
+TEST(XlrdReadsRecords, FontsAndCellFormats)
+{
+    std::vector<BiffRecord*> styleRecords;
+    for (int i = 0; i < 4; ++i)
+        styleRecords.push_back(new Font("Arial", 200, 0x7FFF, false, false, Style::UNDERLINE_NONE, false, 0xB5));
+    styleRecords.push_back(new Font("Calibri", 210, 10, true, true, Style::UNDERLINE_DOUBLE, false, 0xB5));
+    styleRecords.push_back(new Font("M\xC3\xA4rz", 300, 63, false, false, Style::UNDERLINE_SINGLE_ACCOUNTING, false, 0));
+    styleRecords.push_back(new Format(164, "General"));
+    std::vector<XF*> xfVector;
+    for (int i = 0; i < 15; ++i)
+        xfVector.push_back(new XF(0, 0, true, 0xFFF, false, false, false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  false, 0, 64, 65));
+    xfVector.push_back(new XF(1, 64, true));
+    xfVector.push_back(new XF(4, 10, true));
+    xfVector.push_back(new XF(5, 63, false));
+    styleRecords.insert(styleRecords.end(), xfVector.begin(), xfVector.end());
+    styleRecords.push_back(new XFCRC(xfVector));
+    const Color fill(1, 2, 3);
+    styleRecords.push_back(new XFExt(16, &fill, nullptr));
+
+    const std::string sDump = DumpWithXlrd({"Sheet1"}, styleRecords);
+    std::string sExpected =
+        "codepage 1200\n"
+        "user_name Quill Marsh\n"
+        "sheet Sheet1\n";
+    for (int i = 0; i < 4; ++i)
+        sExpected += "font Arial 200 400 0 0 32767\n";
+    sExpected += "font Dummy Font 0 400 0 0 0\n";  // xlrd's own placeholder for the unused index 4
+    sExpected += "font Calibri 210 700 1 2 10\n";
+    sExpected += "font M\xC3\xA4rz 300 400 0 33 63\n";
+    for (int i = 0; i < 15; ++i)
+        sExpected += "xf 0 0 64\n";
+    // Cell XFs: font positions 1, 4 and 5 stored as 1, 5 and 6; solid fills of 10 and 63.
+    sExpected += "xf 1 0 0\nxf 5 1 10\nxf 6 1 63\n";
+    EXPECT_EQ(sDump, sExpected);
 }

@@ -14,8 +14,6 @@ class PaletteRecord {
 public:
     PaletteRecord() = delete;
 
-    static constexpr uint16_t FIRST_COLOUR_INDEX = 8;
-
     // The 4 bytes of colour nIndex, little-endian: red in bits 0-7, green 8-15,
     // blue 16-23. nIndex must be below ccv and its colour inside the data.
     static uint32_t GetColour(const BiffRecord* pPaletteRecord, uint16_t nIndex);
