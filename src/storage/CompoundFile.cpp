@@ -171,10 +171,12 @@ bool CompoundFile::AppendSectorToChain(SectorChain* pSectorChain)
     return true;
 }
 
-void CompoundFile::AppendDirectorySector()
+bool CompoundFile::AppendDirectorySector()
 {
-    AppendSectorToChain(m_pStreamDirectory);
+    if (!AppendSectorToChain(m_pStreamDirectory))
+        return false;
     m_header.SetFirstDirectorySectorId(m_pStreamDirectory->GetSector(0)->GetSectorId());
+    return true;
 }
 
 void CompoundFile::ExtendSectorAllocationTable(bool bShort)
@@ -218,13 +220,16 @@ int32_t CompoundFile::GetNextSectorId(int nSectorId, bool bShort) const
     return GetSectorAllocationTable(bShort)->GetEntry(nSectorId);
 }
 
-void CompoundFile::AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector, bool bShort)
+bool CompoundFile::AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector, bool bShort)
 {
     // In a sound file every sector belongs to one chain at most.
     const uint64_t nNumLoadedSectorAppend = ++m_nNumLoadedSectorAppend[bShort ? 1 : 0];
     const uint64_t nNumSector = GetNumSector(bShort);
-    LK_ASSERT(nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK);
-    pSectorChain->AppendSector(pSector);
+    const bool bWithinBound = nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK;
+    LK_ASSERT_TEXT(bWithinBound, "nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK");
+    if (bWithinBound)
+        pSectorChain->AppendSector(pSector);
+    return bWithinBound;
 }
 
 void CompoundFile::LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort)
@@ -236,7 +241,8 @@ void CompoundFile::LoadSectorChain(SectorChain* pSectorChain, int nSectorId, boo
         Sector* pSector = GetSector(nSectorId, bShort);
         if (pSector == nullptr)
             return;
-        AppendLoadedSector(pSectorChain, pSector, bShort);
+        if (!AppendLoadedSector(pSectorChain, pSector, bShort))
+            return;
         nSectorId = GetNextSectorId(nSectorId, bShort);
     }
 }
@@ -320,7 +326,8 @@ void CompoundFile::LoadMasterSectorAllocationTable()
         Sector* pSector = GetSector(nSectorId, false);
         if (pSector == nullptr)
             return;
-        AppendLoadedSector(m_pMasterSectorAllocationTable, pSector, false);
+        if (!AppendLoadedSector(m_pMasterSectorAllocationTable, pSector, false))
+            return;
     }
     LK_ASSERT_TEXT(m_pMasterSectorAllocationTable->GetNumSector() == m_header.GetMasterSectorAllocationTableSize(),
                    "m_pMasterSectorAllocationTable->GetNumSector() == m_header.nMasterSectorAllocationTableSize");
@@ -336,7 +343,8 @@ void CompoundFile::LoadSectorAllocationTable()
         Sector* pSector = GetSector(m_pMasterSectorAllocationTable->GetMasterEntry(nMasterIndex), false);
         if (pSector == nullptr)
             return;
-        AppendLoadedSector(m_pSectorAllocationTable, pSector, false);
+        if (!AppendLoadedSector(m_pSectorAllocationTable, pSector, false))
+            return;
     }
 }
 

@@ -47,7 +47,7 @@ public:
     // Gives the chain one more sector, growing the tables and the store as
     // needed; false (after a failed check) when no sector could be given.
     bool AppendSectorToChain(SectorChain* pSectorChain);
-    void AppendDirectorySector();
+    bool AppendDirectorySector();
     void ExtendSectorAllocationTable(bool bShort);
     void ExtendMasterSectorAllocationTable();
 
@@ -73,7 +73,8 @@ private:
     void LoadStreams();
     // Appends a sector read from the file, counting it against a bound that
     // keeps a hostile file from making memory grow with the square of its size.
-    void AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector, bool bShort);
+    // The bound also ends every loop over a file's chains; false once it is passed.
+    bool AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector, bool bShort);
     bool WriteSectors(FILE* pFile);
 
     CompoundFileHeader m_header;

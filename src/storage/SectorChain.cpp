@@ -19,7 +19,10 @@ void SectorChain::AppendSector(Sector* pSector)
 {
     LK_ASSERT(pSector->GetDataSize() == m_nSectorSize);
     // The chain's byte count is 32 bits wide and must not wrap.
-    LK_ASSERT(GetNumSector() < UINT32_MAX / m_nSectorSize);
+    const bool bRoom = GetNumSector() < UINT32_MAX / m_nSectorSize;
+    LK_ASSERT_TEXT(bRoom, "GetNumSector() < UINT32_MAX / m_nSectorSize");
+    if (!bRoom)
+        return;
     const bool bNewId = !m_sectorIdSet.Contains(pSector->GetSectorId());
     LK_ASSERT_TEXT(bNewId, "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()");
     if (!bNewId)
@@ -77,6 +80,8 @@ void SectorChain::SetData(uint32_t nOffset, uint32_t nSize, const void* pSource)
 
 void SectorChain::CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, bool bToChain) const
 {
+    if (nSize == 0)
+        return;
     uint32_t nIndex = nOffset / m_nSectorSize;
     uint32_t nInSector = nOffset % m_nSectorSize;
     while (nSize != 0) {

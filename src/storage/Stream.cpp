@@ -172,7 +172,10 @@ bool Stream::SetSize(uint32_t nSize)
         return false;
     const uint32_t nSectorSize = GetSectorSizeFor(nSize);
     // nSize / S + 1 sectors must still have a byte count that fits in 32 bits.
-    LK_ASSERT(nSize / nSectorSize < UINT32_MAX / nSectorSize);
+    const bool bFits = nSize / nSectorSize < UINT32_MAX / nSectorSize;
+    LK_ASSERT_TEXT(bFits, "nSize / nSectorSize < UINT32_MAX / nSectorSize");
+    if (!bFits)
+        return false;
     const uint32_t nOldSize = m_dataStruct.nSize;
     m_dataStruct.nSize = nSize;
     if (m_pSectorChain == nullptr)

@@ -142,8 +142,8 @@ Stream* StreamDirectory::CreateStream(const char* szName, int eType)
                 break;
             }
         }
-        if (pFreeStream == nullptr)
-            m_pImplementation->m_pCompoundFile->AppendDirectorySector();
+        if (pFreeStream == nullptr && !m_pImplementation->m_pCompoundFile->AppendDirectorySector())
+            return nullptr;
     }
     pFreeStream->SetType(eType, 0);
     pFreeStream->SetName(szName);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CompoundFileImage.h"
+#include "model/AssertFailureHandler.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
@@ -181,6 +182,16 @@ const std::vector<DamageCase>& DamageCases()
     return cases;
 }
 
+// Eight random bytes among the SAT, directory and short SAT sectors; the stream data stay sound.
+CompoundFileImage WithRandomTableBytes(const CompoundFileImage& base, unsigned nSeed)
+{
+    CompoundFileImage image = base;
+    std::mt19937 generator(nSeed);
+    for (int i = 0; i < 8; ++i)
+        image.Bytes()[512 + generator() % (3 * 512 + 1024)] = uint8_t(generator());
+    return image;
+}
+
 // Reads every byte a stream claims; reading past its chain may fail a check.
 void ReadWholeStream(Stream* pStream)
 {
@@ -239,13 +250,45 @@ TEST(CompoundFileDamage, RandomBodiesBehindASoundHeaderNeverCrash)
         WorkbookLookup eLookup = EITHER;
         LoadDamaged(image.Write("random-body.damaged"), eLookup);
     }
-    // Random bytes in the tables only, the stream data left sound.
     for (unsigned nSeed = 0; nSeed < 40; ++nSeed) {
-        CompoundFileImage image = base;
-        std::mt19937 generator(nSeed);
-        for (int i = 0; i < 8; ++i)
-            image.Bytes()[512 + generator() % (3 * 512 + 1024)] = uint8_t(generator());
         WorkbookLookup eLookup = EITHER;
-        LoadDamaged(image.Write("random-tables.damaged"), eLookup);
+        LoadDamaged(WithRandomTableBytes(base, nSeed).Write("random-tables.damaged"), eLookup);
+    }
+}
+
+namespace {
+
+int CarryOnHandler(const char*, const char*, const char*, uint32_t)
+{
+    return 1;
+}
+
+// Restores the default handler even when the test body fails.
+class CarryOnHandlerScope {
+public:
+    CarryOnHandlerScope() { AssertFailureHandler = CarryOnHandler; }
+    ~CarryOnHandlerScope() { AssertFailureHandler = DefaultAssertFailureHandler; }
+};
+
+}  // namespace
+
+// A handler that lets failed checks carry on must not turn damage into a
+// crash or an endless loop: the checked code stops on its own.
+TEST(CompoundFileDamage, CarryingOnPastFailedChecksNeverCrashesOrHangs)
+{
+    const CompoundFileImage base = MakeBaseImage();
+    const CompoundFileImage master = MakeMasterImage();
+    CarryOnHandlerScope handlerScope;
+    for (const DamageCase& damageCase : DamageCases()) {
+        CompoundFileImage image = damageCase.bMasterImage ? master : base;
+        damageCase.damage(image);
+        WorkbookLookup eLookup = EITHER;
+        const Outcome eOutcome = LoadDamaged(image.Write(std::string(damageCase.szLabel) + ".carry-on"), eLookup);
+        EXPECT_NE(eOutcome, THROWS) << damageCase.szLabel;
+    }
+    for (unsigned nSeed = 0; nSeed < 40; ++nSeed) {
+        WorkbookLookup eLookup = EITHER;
+        EXPECT_NE(LoadDamaged(WithRandomTableBytes(base, nSeed).Write("random-tables.carry-on"), eLookup), THROWS)
+            << nSeed;
     }
 }
