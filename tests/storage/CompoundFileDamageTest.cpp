@@ -182,7 +182,8 @@ const std::vector<DamageCase>& DamageCases()
     return cases;
 }
 
-// Eight random bytes among the SAT, directory and short SAT sectors; the stream data stay sound.
+// Eight random bytes in the first sectors (SAT, directory, short SAT, the start
+// of the short-sector store); the regular stream data stay sound.
 CompoundFileImage WithRandomTableBytes(const CompoundFileImage& base, unsigned nSeed)
 {
     CompoundFileImage image = base;
