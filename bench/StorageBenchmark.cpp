@@ -1,10 +1,13 @@
 // Writes and reads back one stream of 1 MB, 16 MB and 128 MB in a compound
 // file held in memory and prints the speed of each; the speeds should stay
-// flat as the size grows. The 128 MB write is compared with plain memcpy.
+// flat as the size grows. The 128 MB write is compared with plain memcpy; a
+// 128 MB container is also saved and loaded.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "storage/CompoundFile.h"
@@ -51,7 +54,36 @@ StreamSpeed MeasureStream(uint32_t nSize, const std::vector<uint8_t>& chunk)
     return StreamSpeed{fMegabytes / fWriteSeconds, fMegabytes / fReadSeconds};
 }
 
-// Copies nSize bytes in chunks into memory that is already touched.
+struct FileSpeed {
+    double fSaveMegabytesPerSecond;
+    double fLoadMegabytesPerSecond;
+};
+
+// Saves a container holding one stream of nSize bytes and loads it back.
+FileSpeed MeasureSaveAndLoad(uint32_t nSize, const std::vector<uint8_t>& chunk)
+{
+    const std::string sPath = (std::filesystem::temp_directory_path() / "quillmarsh-storage-benchmark.cfb").string();
+    double fSaveSeconds = 0.0;
+    {
+        CompoundFile compoundFile(512, 64, 4096);
+        Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+        for (uint32_t nWritten = 0; nWritten < nSize; nWritten += CHUNK_SIZE)
+            pStream->Write(CHUNK_SIZE, chunk.data());
+        const auto saveStart = std::chrono::steady_clock::now();
+        if (!compoundFile.Save(sPath.c_str()))
+            std::printf("save failed\n");
+        fSaveSeconds = Seconds(saveStart);
+    }
+    CompoundFile loaded(512, 64, 4096);
+    const auto loadStart = std::chrono::steady_clock::now();
+    if (!loaded.Load(sPath.c_str()) || loaded.GetStream("Workbook") == nullptr)
+        std::printf("load failed\n");
+    const double fLoadSeconds = Seconds(loadStart);
+    std::remove(sPath.c_str());
+    const double fMegabytes = nSize / MEGABYTE;
+    return FileSpeed{fMegabytes / fSaveSeconds, fMegabytes / fLoadSeconds};
+}
+
 // Record-sized pieces, as the BIFF layer writes them: a 4-byte header, then 12 bytes.
 double MeasureSmallWrites(uint32_t nSize)
 {
@@ -66,6 +98,7 @@ double MeasureSmallWrites(uint32_t nSize)
     return (nSize / MEGABYTE) / Seconds(start);
 }
 
+// Copies nSize bytes in chunks into memory that is already touched.
 double MeasureMemcpy(uint32_t nSize)
 {
     std::vector<uint8_t> source(nSize, 0x5A);
@@ -107,6 +140,9 @@ int main()
                     speed.fWriteMegabytesPerSecond, speed.fReadMegabytesPerSecond);
         fLargestWrite = speed.fWriteMegabytesPerSecond;
     }
+    const FileSpeed fileSpeed = MeasureSaveAndLoad(128u * 1024 * 1024, chunk);
+    std::printf("file   128 MB: save  %8.1f MB/s, load %8.1f MB/s\n", fileSpeed.fSaveMegabytesPerSecond,
+                fileSpeed.fLoadMegabytesPerSecond);
     std::printf("stream   16 MB in 4 + 12-byte writes: %8.1f MB/s\n", MeasureSmallWrites(16u * 1024 * 1024));
     const double fMemcpy = MeasureMemcpy(128u * 1024 * 1024);
     const double fFreshMemcpy = MeasureFreshMemcpy(128u * 1024 * 1024);
