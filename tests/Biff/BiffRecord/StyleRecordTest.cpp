@@ -47,6 +47,14 @@ TEST(Format, WritesItsTextWithEightBitCharacters)
                             "m_header.nType == BiffRecord::TYPE_FORMAT"));
 }
 
+TEST(Format, TextsTooLongForOneRecordFailTheWriteSizeCheck)
+{
+    Format longest(164, std::string(8219, 'x'));
+    EXPECT_EQ(TestSupport::WrittenBytes(longest).size(), 4u + 8224);
+    Format tooLong(164, std::string(8220, 'x'));
+    EXPECT_TRUE(FailsCheck([&tooLong] { TestSupport::WrittenBytes(tooLong); }, "m_header.nSize <= MAX_DATA_SIZE"));
+}
+
 TEST(XFExt, WritesTextAndFillColourEntries)
 {
     const Color fill(1, 2, 3);
