@@ -23,6 +23,16 @@ var_dump($color->Equals(new Color(44, 255, 0x34)), $color->Equals(new Color(44, 
 $color->__construct(7, 8, 9);
 var_dump([$color->GetRed(), $color->GetGreen(), $color->GetBlue()]);
 
+// Called on a read-only view of a style's colour, it makes a colour of its own, which the
+// style does not see and which ClearColor leaves alone.
+$style = (new Workbook())->GetDefaultStyle();
+$style->SetColor(new Color(1, 1, 1));
+$view = $style->GetColor();
+$view->__construct(5, 6, 7);
+$view->SetRed(50);
+$style->ClearColor();
+var_dump($view->GetRed(), $view->GetBlue(), $style->GetColor());
+
 var_dump(count((new ReflectionClass('Color'))->getConstants()));
 ?>
 --EXPECT--
@@ -56,4 +66,7 @@ array(3) {
   [2]=>
   int(9)
 }
+int(50)
+int(7)
+NULL
 int(0)
