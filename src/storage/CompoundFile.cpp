@@ -181,17 +181,27 @@ bool CompoundFile::AppendDirectorySector()
 
 void CompoundFile::ExtendSectorAllocationTable(bool bShort)
 {
-    if (bShort) {
-        AppendSectorToChain(m_pShortSectorAllocationTable);
-        m_header.SetFirstShortSectorAllocationTableSectorId(m_pShortSectorAllocationTable->GetSector(0)->GetSectorId());
-        m_header.SetShortSectorAllocationTableSize(m_pShortSectorAllocationTable->GetNumSector());
-        const uint32_t nNumShortSector = uint32_t(m_pShortSectorAllocationTable->GetNumEntry());
-        m_pStreamDirectory->GetStream(0)->SetSize(GetSectorSize(true) * nNumShortSector);
-        while (m_pShortSectorVector.size() < nNumShortSector)
-            m_pShortSectorVector.push_back(new Sector(int32_t(m_pShortSectorVector.size()), nullptr, GetSectorSize(true)));
-        return;
-    }
+    if (bShort)
+        ExtendShortSectorAllocationTable();
+    else
+        ExtendRegularSectorAllocationTable();
+}
 
+void CompoundFile::ExtendShortSectorAllocationTable()
+{
+    if (!AppendSectorToChain(m_pShortSectorAllocationTable))
+        return;
+    m_header.SetFirstShortSectorAllocationTableSectorId(m_pShortSectorAllocationTable->GetSector(0)->GetSectorId());
+    m_header.SetShortSectorAllocationTableSize(m_pShortSectorAllocationTable->GetNumSector());
+    // The root entry's chain carries one short sector per short-SAT entry.
+    const uint32_t nNumShortSector = uint32_t(m_pShortSectorAllocationTable->GetNumEntry());
+    m_pStreamDirectory->GetStream(0)->SetSize(GetSectorSize(true) * nNumShortSector);
+    while (m_pShortSectorVector.size() < nNumShortSector)
+        m_pShortSectorVector.push_back(new Sector(int32_t(m_pShortSectorVector.size()), nullptr, GetSectorSize(true)));
+}
+
+void CompoundFile::ExtendRegularSectorAllocationTable()
+{
     if (m_pMasterSectorAllocationTable->GetNumMasterEntry() == int(m_pSectorAllocationTable->GetNumSector()))
         ExtendMasterSectorAllocationTable();
     Sector* pSector = AppendNewStoreSector();
@@ -199,6 +209,7 @@ void CompoundFile::ExtendSectorAllocationTable(bool bShort)
     m_pSectorAllocationTable->AppendNewSector(pSector);
     m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(), SectorAllocationTable::SECTOR_ALLOCATION_TABLE_SECTOR);
     m_header.SetSectorAllocationTableSize(m_header.GetSectorAllocationTableSize() + 1);
+    // The store always holds as many sectors as the SAT has entries.
     while (m_pSectorVector.size() < size_t(m_pSectorAllocationTable->GetNumEntry()))
         AppendNewStoreSector();
 }
@@ -207,6 +218,8 @@ void CompoundFile::ExtendMasterSectorAllocationTable()
 {
     const int nFreeId = m_pSectorAllocationTable->GetNumFreeEntry() > 0 ? m_pSectorAllocationTable->GetFreeEntry() : -1;
     Sector* pSector = nFreeId >= 0 ? GetSector(nFreeId, false) : AppendNewStoreSector();
+    if (pSector == nullptr)
+        return;
     m_pMasterSectorAllocationTable->AppendNewSector(pSector);
     if (m_pSectorAllocationTable->GetNumFreeEntry() == 0)
         ExtendSectorAllocationTable(false);

@@ -57,6 +57,8 @@ public:
 
 private:
     void DeleteContents();
+    void ExtendShortSectorAllocationTable();
+    void ExtendRegularSectorAllocationTable();
     // Creates a zero-filled sector with the next id and adds it to the store.
     Sector* AppendNewStoreSector();
     bool HasValidShifts() const;
