@@ -57,7 +57,9 @@ Formula::Formula(const std::string& sText, WorksheetImplementation* pContext)
 
 Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals)
 {
-    uint16_t nConsumed = 0;
+    // 32 bits, so that a record reaching past the end (after a check that
+    // carried on) ends the loop instead of wrapping the position.
+    uint32_t nConsumed = 0;
     while (nConsumed < nSize) {
         const std::unique_ptr<ParsedExpressionRecord> pRecord =
             ParsedExpressionRecord::CreateFromData(pData + nConsumed, static_cast<uint16_t>(nSize - nConsumed));
@@ -66,7 +68,7 @@ Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals
             m_tokenVector.push_back(std::move(pToken));
         if (pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN || pRecord->GetSize() == 0)
             break;
-        nConsumed = static_cast<uint16_t>(nConsumed + pRecord->GetSize());
+        nConsumed += pRecord->GetSize();
     }
 }
 
@@ -129,8 +131,12 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
     for (const std::unique_ptr<Token>& pToken : m_tokenVector) {
         std::unique_ptr<ParsedExpressionRecord> pTemp = pToken->CreateParsedExpressionRecord(pGlobals);
         LK_ASSERT_TEXT(pTemp != nullptr, "pTemp");
+        if (!pTemp)
+            continue;
         nTotalSize += pTemp->GetSize();
         LK_ASSERT(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE);
+        if (nTotalSize > MAX_PARSED_EXPRESSION_SIZE)
+            return new uint8_t[1];  // the check carried on: an empty expression, never a cut one
         recordVector.push_back(std::move(pTemp));
     }
     uint8_t* pData = new uint8_t[nTotalSize == 0 ? 1 : nTotalSize];

@@ -9,6 +9,7 @@
 
 #include "Formula/Formula.h"
 #include "Formula/TokenDescription.h"
+#include "model/AssertFailureHandler.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
@@ -46,21 +47,54 @@ std::vector<uint8_t> RandomParsedExpression(std::mt19937& random)
     return bytes;
 }
 
+int CarryOnHandler(const char*, const char*, const char*, uint32_t)
+{
+    return 1;
+}
+
+// Restores the default handler even when the test body fails.
+class HandlerOverride {
+public:
+    explicit HandlerOverride(AssertFailureHandlerFunction pHandler) { AssertFailureHandler = pHandler; }
+    ~HandlerOverride() { AssertFailureHandler = DefaultAssertFailureHandler; }
+};
+
+void DecodePrintAndEncode(const std::vector<uint8_t>& bytes, WorkbookGlobals* pGlobals,
+                          WorksheetImplementation* pContext)
+{
+    // Exactly the bytes given, so that the sanitizer sees any read past them.
+    std::unique_ptr<uint8_t[]> pExact(new uint8_t[bytes.size()]);
+    std::copy(bytes.begin(), bytes.end(), pExact.get());
+    const Formula formula(pExact.get(), static_cast<uint16_t>(bytes.size()), pGlobals);
+    const Formula reparsed(formula.ToString(pContext), pContext);
+    uint16_t nSize = 0;
+    delete[] reparsed.ToParsedExpression(&nSize, pGlobals);
+}
+
 TEST_F(FormulaHostileInputTest, DamagedBytesAreRefusedOrRead)
 {
     std::mt19937 random(20261226);
     for (int nRun = 0; nRun < 20000; ++nRun) {
-        const std::vector<uint8_t> bytes = RandomParsedExpression(random);
-        // Exactly the bytes given, so that the sanitizer sees any read past them.
-        std::unique_ptr<uint8_t[]> pExact(new uint8_t[bytes.size()]);
-        std::copy(bytes.begin(), bytes.end(), pExact.get());
         try {
-            const Formula formula(pExact.get(), static_cast<uint16_t>(bytes.size()), m_pGlobals);
-            const Formula reparsed(formula.ToString(m_pContext), m_pContext);
-            uint16_t nSize = 0;
-            delete[] reparsed.ToParsedExpression(&nSize, m_pGlobals);
+            DecodePrintAndEncode(RandomParsedExpression(random), m_pGlobals, m_pContext);
         } catch (const std::exception&) {
             // A failed check (or a UTF-16 error in a string) refuses the bytes.
+        }
+    }
+}
+
+// A handler that lets failed checks carry on must not turn damage into a read
+// past the bytes, a crash or an endless loop.
+TEST_F(FormulaHostileInputTest, DamagedBytesAreSafeWhenChecksCarryOn)
+{
+    const HandlerOverride handler(CarryOnHandler);
+    std::mt19937 random(122620);
+    for (int nRun = 0; nRun < 20000; ++nRun) {
+        try {
+            DecodePrintAndEncode(RandomParsedExpression(random), m_pGlobals, m_pContext);
+            DecodePrintAndEncode(RandomParsedExpression(random), nullptr, m_pContext);
+        } catch (const std::exception&) {
+            // What the standard library and UTF8-CPP throw still passes through.
         }
     }
 }

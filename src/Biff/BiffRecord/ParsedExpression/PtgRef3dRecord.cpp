@@ -18,10 +18,12 @@ PtgRef3dRecord::PtgRef3dRecord(const Coordinate3d& coordinate3d, WorkbookGlobals
     : ParsedExpressionRecord(TYPE, SIZE)
 {
     LK_ASSERT(pGlobals != NULL);
-    const bool bOneWorksheet = coordinate3d.nFirstWorksheet == coordinate3d.nLastWorksheet;
+    const uint16_t nFirst = coordinate3d.nFirstWorksheet;
+    const uint16_t nLast = coordinate3d.nLastWorksheet;
+    const uint16_t nIxti = pGlobals != NULL ? pGlobals->GetWorksheetRangeIndex(nFirst, nLast) : 0;
+    const bool bOneWorksheet = nFirst == nLast;
     GetMutableView().SetUint8(0, bOneWorksheet ? PTG_ONE_WORKSHEET : PTG_WORKSHEETS);
-    GetMutableView().SetUint16(
-        IXTI_OFFSET, pGlobals->GetWorksheetRangeIndex(coordinate3d.nFirstWorksheet, coordinate3d.nLastWorksheet));
+    GetMutableView().SetUint16(IXTI_OFFSET, nIxti);
     WriteCoordinate(ROW_OFFSET, COLUMN_OFFSET, coordinate3d.coordinate);
 }
 
@@ -35,6 +37,8 @@ PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
 std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
     LK_ASSERT(pGlobals != NULL);
+    if (pGlobals == NULL)
+        return nullptr;
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     return std::make_unique<Coordinate3dToken>(
         Coordinate3d(range.nFirstWorksheet, range.nLastWorksheet, ReadCoordinate(ROW_OFFSET, COLUMN_OFFSET)));
