@@ -5,7 +5,9 @@
 
 namespace Ledgerkite {
 
-// A decoded image: rows top to bottom, components interleaved.
+// What decoding an image tells: its size, its number of components and, from
+// PngLoader, the pixels (rows top to bottom, components interleaved).
+// JpegLoader decodes row by row into one reused row and keeps no pixels.
 struct ImageInfo {
     // Width × height × components, computed in 64 bits so it cannot wrap.
     uint64_t GetPixelByteCount() const

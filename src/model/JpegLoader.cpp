@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -48,13 +49,15 @@ bool StartDecompress(jpeg_decompress_struct* pDecompress, JpegErrorManager* pErr
     return jpeg_start_decompress(pDecompress) == TRUE;
 }
 
-bool ReadScanlines(jpeg_decompress_struct* pDecompress, JpegErrorManager* pError, uint8_t* pPixels,
-                   size_t nRowSize)
+// Every row lands in the same buffer: only the decode's verdict and the
+// size are kept, so a header claiming 65500 x 65500 pixels costs one row of
+// memory here, not gigabytes.
+bool ReadScanlines(jpeg_decompress_struct* pDecompress, JpegErrorManager* pError, uint8_t* pRowBuffer)
 {
     if (setjmp(pError->jumpBuffer) != 0)
         return false;
+    JSAMPROW pRow = pRowBuffer;
     while (pDecompress->output_scanline < pDecompress->output_height) {
-        JSAMPROW pRow = pPixels + pDecompress->output_scanline * nRowSize;
         // The memory source never suspends; a row not delivered would loop forever.
         if (jpeg_read_scanlines(pDecompress, &pRow, 1) != 1)
             return false;
@@ -85,9 +88,8 @@ const ImageInfo* JpegLoader::Load(const uint8_t* pData, uint32_t nSize)
     pImageInfo->nWidth = static_cast<uint16_t>(decompress.output_width);
     pImageInfo->nHeight = static_cast<uint16_t>(decompress.output_height);
     pImageInfo->nNumComponent = static_cast<uint8_t>(decompress.output_components);
-    pImageInfo->pixelByteVector.resize(pImageInfo->GetPixelByteCount());
-    const size_t nRowSize = static_cast<size_t>(pImageInfo->nWidth) * pImageInfo->nNumComponent;
-    if (!ReadScanlines(&decompress, &decompression.error, pImageInfo->pixelByteVector.data(), nRowSize))
+    std::vector<uint8_t> rowBuffer(static_cast<size_t>(pImageInfo->nWidth) * pImageInfo->nNumComponent);
+    if (!ReadScanlines(&decompress, &decompression.error, rowBuffer.data()))
         return nullptr;
 
     m_pImageInfo = std::move(pImageInfo);

@@ -15,9 +15,10 @@ class JpegLoader {
 public:
     JpegLoader() = default;
 
-    // The loader's ImageInfo, or NULL when the decoder reports an error; its
-    // warnings (such as data that ends inside the scan) do not stop it. Each
-    // call replaces the previous result.
+    // The loader's ImageInfo, without pixels, or NULL when the decoder reports
+    // an error; its warnings (such as data that ends inside the scan) do not
+    // stop it. The whole image is decoded, one row at a time. Each call
+    // replaces the previous result.
     const ImageInfo* Load(const uint8_t* pData, uint32_t nSize);
 
     // libjpeg's error exit: jumps back to the guarded call that failed.

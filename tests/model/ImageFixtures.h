@@ -12,8 +12,16 @@ std::vector<uint8_t> MakePng(unsigned nWidth, unsigned nHeight);
 // encoded with libjpeg from a gradient.
 std::vector<uint8_t> MakeJpeg(unsigned nWidth, unsigned nHeight, int nNumComponent);
 
-// Rewrites the width in a PNG's IHDR chunk and its CRC, leaving a header any
+// Rewrites the size in a PNG's IHDR chunk and its CRC, leaving a header any
 // decoder reads but whose pixel data no longer matches.
-void SetPngHeaderWidth(std::vector<uint8_t>& png, uint32_t nWidth);
+void SetPngHeaderSize(std::vector<uint8_t>& png, uint32_t nWidth, uint32_t nHeight);
+
+// The first segment of a JPEG with the marker (0xC0 for the baseline frame,
+// 0xDA for the start of scan): its two marker bytes, length and contents.
+std::vector<uint8_t> JpegSegment(const std::vector<uint8_t>& jpeg, uint8_t nMarker);
+
+// Rewrites the size in a baseline JPEG's frame header, so the scan data that
+// follows covers only part of the image the header claims.
+void SetJpegFrameSize(std::vector<uint8_t>& jpeg, uint16_t nWidth, uint16_t nHeight);
 
 }  // namespace ImageFixtures

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -53,29 +58,46 @@ TEST(PngLoader, RefusesBytesThatAreNoPng)
     EXPECT_EQ(loader.Load(nullptr, 0), nullptr);
 }
 
-TEST(PngLoader, HeaderWiderThan65535FailsTheCheckBeforeDecoding)
+TEST(PngLoader, HeaderBeyond65535FailsTheCheckBeforeDecoding)
 {
-    // The header claims 70000 x 1 while the data holds one pixel: the check
-    // must come from the header, not after a decode.
-    std::vector<uint8_t> png = MakePng(1, 1);
-    ImageFixtures::SetPngHeaderWidth(png, 70000);
+    // The header claims more than 16 bits while the data holds one pixel: the
+    // check must come from the header, not after a decode.
+    const struct {
+        uint32_t nWidth;
+        uint32_t nHeight;
+    } cases[] = {{70000, 1}, {65536, 1}, {1, 65536}, {0xFFFFFFFFu, 0xFFFFFFFFu}};
     PngLoader loader;
-    try {
-        loader.Load(png.data(), static_cast<uint32_t>(png.size()));
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("'imageByteVector.size() == "
-                                                 "m_pImageInfo->nWidth*m_pImageInfo->nHeight*"
-                                                 "m_pImageInfo->nNumComponent'"),
-                  std::string::npos)
-            << error.what();
+    for (const auto& c : cases) {
+        std::vector<uint8_t> png = MakePng(1, 1);
+        ImageFixtures::SetPngHeaderSize(png, c.nWidth, c.nHeight);
+        try {
+            loader.Load(png.data(), static_cast<uint32_t>(png.size()));
+            ADD_FAILURE() << "no exception for " << c.nWidth << " x " << c.nHeight;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("'imageByteVector.size() == "
+                                                     "m_pImageInfo->nWidth*m_pImageInfo->nHeight*"
+                                                     "m_pImageInfo->nNumComponent'"),
+                      std::string::npos)
+                << error.what();
+        }
     }
+}
+
+TEST(PngLoader, MeasuresAPngExactly65535Wide)
+{
+    const std::vector<uint8_t> png = MakePng(65535, 1);
+    PngLoader loader;
+    const ImageInfo* pInfo = loader.Load(png.data(), static_cast<uint32_t>(png.size()));
+    ASSERT_NE(pInfo, nullptr);
+    EXPECT_EQ(pInfo->nWidth, 65535);
+    EXPECT_EQ(pInfo->nHeight, 1);
+    EXPECT_EQ(pInfo->pixelByteVector.size(), 65535u * 4);
 }
 
 TEST(PngLoader, HeaderThatDisagreesWithTheDataIsRefused)
 {
     std::vector<uint8_t> png = MakePng(2, 2);
-    ImageFixtures::SetPngHeaderWidth(png, 60000);
+    ImageFixtures::SetPngHeaderSize(png, 60000, 2);
     PngLoader loader;
     EXPECT_EQ(loader.Load(png.data(), static_cast<uint32_t>(png.size())), nullptr);
 }
@@ -95,7 +117,8 @@ TEST(JpegLoader, MeasuresColourAndGreyJpegs)
         EXPECT_EQ(pInfo->nWidth, c.nWidth);
         EXPECT_EQ(pInfo->nHeight, c.nHeight);
         EXPECT_EQ(pInfo->nNumComponent, c.nNumComponent);
-        EXPECT_EQ(pInfo->pixelByteVector.size(), size_t(c.nWidth) * c.nHeight * c.nNumComponent);
+        // Measured row by row: no pixels are kept.
+        EXPECT_TRUE(pInfo->pixelByteVector.empty());
     }
 }
 
@@ -137,10 +160,29 @@ TEST(JpegLoader, CutInsideTheHeadersIsRefusedCutInsideTheScanIsAccepted)
     EXPECT_EQ(pInfo->nHeight, 64);
 }
 
+TEST(JpegLoader, ErrorAfterTheLastRowStillRefusesTheImage)
+{
+    // A second frame or scan after a complete single scan is an error libjpeg
+    // reports only when the decode is finished: measuring from the headers
+    // alone would accept these files.
+    const std::vector<uint8_t> jpeg = MakeJpeg(24, 16, 3);
+    const std::vector<uint8_t> endOfImage = {0xFF, 0xD9};
+    JpegLoader loader;
+    for (uint8_t nMarker : {0xC0, 0xDA}) {
+        std::vector<uint8_t> damaged(jpeg.begin(), jpeg.end() - 2);
+        const std::vector<uint8_t> segment = ImageFixtures::JpegSegment(jpeg, nMarker);
+        damaged.insert(damaged.end(), segment.begin(), segment.end());
+        damaged.insert(damaged.end(), endOfImage.begin(), endOfImage.end());
+        EXPECT_EQ(loader.Load(damaged.data(), static_cast<uint32_t>(damaged.size())), nullptr) << int(nMarker);
+    }
+    EXPECT_NE(loader.Load(jpeg.data(), static_cast<uint32_t>(jpeg.size())), nullptr);
+}
+
 TEST(JpegLoader, CorruptScanOrFrameIsRefusedOrDecodedButNeverCrashes)
 {
-    // Flipping bytes anywhere must give either NULL or an image of the
-    // header's size; the sanitizer build checks nothing is read out of bounds.
+    // Flipping bytes anywhere must give either NULL or an image of the size
+    // the damaged frame header gives; the sanitizer build checks nothing is
+    // read out of bounds.
     const std::vector<uint8_t> jpeg = MakeJpeg(24, 16, 3);
     JpegLoader loader;
     for (size_t i = 0; i < jpeg.size(); i += 3) {
@@ -148,7 +190,55 @@ TEST(JpegLoader, CorruptScanOrFrameIsRefusedOrDecodedButNeverCrashes)
         damaged[i] ^= 0xA5;
         const ImageInfo* pInfo = loader.Load(damaged.data(), static_cast<uint32_t>(damaged.size()));
         if (pInfo != nullptr) {
-            EXPECT_EQ(pInfo->pixelByteVector.size(), pInfo->GetPixelByteCount());
+            const std::vector<uint8_t> frame = ImageFixtures::JpegSegment(damaged, 0xC0);
+            EXPECT_EQ(pInfo->nHeight, frame.at(5) << 8 | frame.at(6)) << i;
+            EXPECT_EQ(pInfo->nWidth, frame.at(7) << 8 | frame.at(8)) << i;
         }
     }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LK_TEST_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LK_TEST_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+// Caps the process's address space at what it uses now plus nHeadroom bytes.
+void LimitAddressSpace(size_t nHeadroom)
+{
+    std::ifstream statm("/proc/self/statm");
+    size_t nNumPage = 0;
+    statm >> nNumPage;
+    const rlim_t nLimit = nNumPage * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + nHeadroom;
+    const rlimit limit = {nLimit, nLimit};
+    if (nNumPage == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        std::_Exit(2);
+}
+
+}  // namespace
+
+TEST(JpegLoaderDeathTest, HugeClaimedSizeIsMeasuredInMemoryOfOneRow)
+{
+#ifdef LK_TEST_UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any cap allows";
+#else
+    // The header claims 65500 x 1000 RGB pixels (196 MB) over the scan data
+    // of a 16 x 16 image, which is accepted: the data ends early. With 64 MB
+    // to spare, decoding into a buffer of the whole image cannot succeed.
+    std::vector<uint8_t> jpeg = MakeJpeg(16, 16, 3);
+    ImageFixtures::SetJpegFrameSize(jpeg, 65500, 1000);
+    EXPECT_EXIT(
+        {
+            LimitAddressSpace(64u << 20);
+            JpegLoader loader;
+            const ImageInfo* pInfo = loader.Load(jpeg.data(), static_cast<uint32_t>(jpeg.size()));
+            const bool bMeasured = pInfo != nullptr && pInfo->nWidth == 65500 && pInfo->nHeight == 1000;
+            std::_Exit(bMeasured ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+#endif
 }
