@@ -288,3 +288,35 @@ TEST_F(WorksheetTest, CreatePictureRefusesWhatIsNoImageFile)
         EXPECT_EQ(Sheet()->CreatePicture(sPath.c_str()), nullptr) << sPath;
     EXPECT_EQ(Sheet()->GetNumPicture(), 0);
 }
+
+TEST_F(WorksheetTest, PictureCountStopsAt65535)
+{
+    for (uint32_t i = 0; i < 65535; ++i)
+        AddPicture(Sheet(), 0, 0);
+    ASSERT_EQ(Sheet()->GetNumPicture(), 65535);
+
+    const uint8_t byte = 0;
+    Picture extra(&byte, 1, Picture::FORMAT_PNG, Sheet());
+    EXPECT_FALSE(Sheet()->GetImplementation()->AppendPicture(&extra));
+    const std::string sPngPath = TestSupport::TemporaryPath("full.png");
+    TestSupport::WriteFile(sPngPath, ImageFixtures::MakePng(4, 4));
+    EXPECT_EQ(Sheet()->CreatePicture(sPngPath.c_str()), nullptr);
+    EXPECT_EQ(Sheet()->GetNumPicture(), 65535);
+
+    Sheet()->PurgePicture(0);
+    Picture* pPicture = Sheet()->CreatePicture(sPngPath.c_str());
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_EQ(Sheet()->GetPictureByIndex(65534), pPicture);
+}
+
+TEST_F(WorksheetTest, FormulasKeepNamingTheirOldPositionsWhenCellsMove)
+{
+    Cell* pCell = Sheet()->GetCell(1, 1);
+    pCell->SetFormula("=C3+$C$3");
+    Sheet()->InsertRow(0);
+    Sheet()->InsertColumn(0);
+    EXPECT_EQ(Sheet()->GetCell(2, 2), pCell);
+    EXPECT_STREQ(pCell->GetFormula(), "=C3+$C$3");
+    Sheet()->DeleteRow(0);
+    EXPECT_STREQ(Sheet()->GetCell(2, 1)->GetFormula(), "=C3+$C$3");
+}
