@@ -18,16 +18,22 @@ using namespace Ledgerkite;
 using ImageFixtures::MakeJpeg;
 using ImageFixtures::MakePng;
 
-TEST(PngLoader, MeasuresAValidPng)
+TEST(PngLoader, MeasuresValidPngsUpTo65535Wide)
 {
-    const std::vector<uint8_t> png = MakePng(3, 2);
+    const struct {
+        unsigned nWidth;
+        unsigned nHeight;
+    } cases[] = {{3, 2}, {65535, 1}, {1, 65535}};
     PngLoader loader;
-    const ImageInfo* pInfo = loader.Load(png.data(), static_cast<uint32_t>(png.size()));
-    ASSERT_NE(pInfo, nullptr);
-    EXPECT_EQ(pInfo->nWidth, 3);
-    EXPECT_EQ(pInfo->nHeight, 2);
-    EXPECT_EQ(pInfo->nNumComponent, 4);
-    EXPECT_EQ(pInfo->pixelByteVector.size(), 24u);
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> png = MakePng(c.nWidth, c.nHeight);
+        const ImageInfo* pInfo = loader.Load(png.data(), static_cast<uint32_t>(png.size()));
+        ASSERT_NE(pInfo, nullptr) << c.nWidth << " x " << c.nHeight;
+        EXPECT_EQ(pInfo->nWidth, c.nWidth);
+        EXPECT_EQ(pInfo->nHeight, c.nHeight);
+        EXPECT_EQ(pInfo->nNumComponent, 4);
+        EXPECT_EQ(pInfo->pixelByteVector.size(), size_t(c.nWidth) * c.nHeight * 4);
+    }
 }
 
 TEST(PngLoader, SecondLoadReplacesTheFirst)
@@ -81,17 +87,6 @@ TEST(PngLoader, HeaderBeyond65535FailsTheCheckBeforeDecoding)
                 << error.what();
         }
     }
-}
-
-TEST(PngLoader, MeasuresAPngExactly65535Wide)
-{
-    const std::vector<uint8_t> png = MakePng(65535, 1);
-    PngLoader loader;
-    const ImageInfo* pInfo = loader.Load(png.data(), static_cast<uint32_t>(png.size()));
-    ASSERT_NE(pInfo, nullptr);
-    EXPECT_EQ(pInfo->nWidth, 65535);
-    EXPECT_EQ(pInfo->nHeight, 1);
-    EXPECT_EQ(pInfo->pixelByteVector.size(), 65535u * 4);
 }
 
 TEST(PngLoader, HeaderThatDisagreesWithTheDataIsRefused)
@@ -205,6 +200,7 @@ TEST(JpegLoader, CorruptScanOrFrameIsRefusedOrDecodedButNeverCrashes)
 #endif
 #endif
 
+#ifndef LK_TEST_UNDER_ADDRESS_SANITIZER
 namespace {
 
 // Caps the process's address space at what it uses now plus nHeadroom bytes.
@@ -220,6 +216,7 @@ void LimitAddressSpace(size_t nHeadroom)
 }
 
 }  // namespace
+#endif
 
 TEST(JpegLoaderDeathTest, HugeClaimedSizeIsMeasuredInMemoryOfOneRow)
 {
