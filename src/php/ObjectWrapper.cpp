@@ -38,16 +38,16 @@ namespace QuillmarshPhp
     void FreeObjectStorage(zend_object* pObject)
     {
         ObjectWrapper& wrapper = ObjectWrapper::Of(pObject);
+        // Out of the registry first: releasing the parent may free the root that holds it.
         if (wrapper.borrow.pRegistry)
             wrapper.borrow.pRegistry->Unregister(wrapper);
-        zend_object_std_dtor(pObject);
-        // Last, since it may free the parent and so on up the chain.
         if (wrapper.parent)
         {
             zend_object* pParent = wrapper.parent;
             wrapper.parent = NULL;
             OBJ_RELEASE(pParent);
         }
+        zend_object_std_dtor(pObject);
     }
 
     void BorrowRegistry::Register(ObjectWrapper& borrower)

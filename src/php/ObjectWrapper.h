@@ -72,8 +72,8 @@ namespace QuillmarshPhp
     // wrapper, with the engine's standard part and the class's declared properties.
     zend_object* CreateObjectWrapper(zend_class_entry* pClassEntry, const zend_object_handlers& handlers);
 
-    // The shared part of every free hook: leaves the registry, releases the engine's part and the
-    // parent reference. A class's own free hook does its own work first.
+    // The shared part of every free hook: leaves the registry, releases the parent reference and
+    // the engine's part; the engine frees the memory. A class's own free hook does its work first.
     void FreeObjectStorage(zend_object* pObject);
 
     template <class Visit>
