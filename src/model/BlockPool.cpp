@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "model/ReportAssertFailure.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define LK_POISON(pAddress, nSize) ASAN_POISON_MEMORY_REGION(pAddress, nSize)
@@ -19,16 +21,22 @@ namespace {
 const size_t FIRST_CHUNK_BLOCKS = 16;
 const size_t MAX_CHUNK_BLOCKS = 16384;
 
-size_t RoundToAlignment(size_t nSize)
+// A block holds the free-list link while it is free, so it is at least a
+// pointer in size and alignment. Rounding only to the object's own
+// alignment (8 for a cell's fields) rather than to 16 saves 8 bytes a cell.
+size_t RoundToAlignment(size_t nSize, size_t nAlignment)
 {
-    const size_t nAlignment = alignof(std::max_align_t);
-    return (std::max(nSize, sizeof(void*)) + nAlignment - 1) / nAlignment * nAlignment;
+    const bool bValidAlignment = nAlignment != 0 && (nAlignment & (nAlignment - 1)) == 0 &&
+                                 nAlignment <= alignof(std::max_align_t);
+    LK_ASSERT(bValidAlignment);
+    const size_t nBlockAlignment = std::max(nAlignment, alignof(void*));
+    return (std::max(nSize, sizeof(void*)) + nBlockAlignment - 1) / nBlockAlignment * nBlockAlignment;
 }
 
 }  // namespace
 
-BlockPool::BlockPool(size_t nBlockSize)
-    : m_nBlockSize(RoundToAlignment(nBlockSize)), m_nNextChunkBlocks(FIRST_CHUNK_BLOCKS)
+BlockPool::BlockPool(size_t nBlockSize, size_t nAlignment)
+    : m_nBlockSize(RoundToAlignment(nBlockSize, nAlignment)), m_nNextChunkBlocks(FIRST_CHUNK_BLOCKS)
 {
 }
 

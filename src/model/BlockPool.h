@@ -11,13 +11,15 @@ namespace Ledgerkite {
 // still in use when the pool dies are not destroyed, only released.
 class BlockPool {
 public:
-    explicit BlockPool(size_t nBlockSize);
+    // Blocks of nBlockSize bytes, rounded up to nAlignment (a power of two
+    // up to that of std::max_align_t) and to the size of a pointer.
+    BlockPool(size_t nBlockSize, size_t nAlignment);
     ~BlockPool();
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
 
     // Uninitialised storage for one object of at most the block size,
-    // aligned for any fundamental type.
+    // aligned to the pool's alignment.
     void* Allocate();
     void Free(void* pBlock);
 

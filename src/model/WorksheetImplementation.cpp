@@ -41,7 +41,8 @@ struct CellDeleter {
 }  // namespace
 
 WorksheetImplementation::WorksheetImplementation(Worksheet* pWorksheet, Workbook* pOwner)
-    : m_cellPool(sizeof(Cell)), m_cellImplementationPool(sizeof(CellImplementation)),
+    : m_cellPool(sizeof(Cell), alignof(Cell)),
+      m_cellImplementationPool(sizeof(CellImplementation), alignof(CellImplementation)),
       m_pWorksheet(pWorksheet), m_pOwner(pOwner)
 {
 }
