@@ -9,7 +9,11 @@ Strings travel as lines of hex-encoded UTF-8, one string per line.
       Builds the same workbook with xlwt, replaces its SST and EXTSST records by
       the physical records in the file RECORDS, moves the BOUNDSHEET positions
       by the change in size, saves it and prints, as hex lines, the strings
-      that xlrd reads from column 0.
+      that xlrd reads from column 0. xlrd ignores EXTSST, so before splicing
+      every EXTSST entry is checked here against the physical records of
+      RECORDS (written from stream position 0): ib must lead to the cch field
+      of the first string of its bucket and ib - cbOffset to the header of the
+      SST or CONTINUE record holding it.
 """
 import struct
 import sys
@@ -64,6 +68,29 @@ def splice(stream, table):
     return b"".join(pieces)
 
 
+def check_extsst(table, strings):
+    piece_starts = set()
+    extsst = None
+    for offset, record_type, record in records(table):
+        if record_type in (TYPE_SST, TYPE_CONTINUE):
+            piece_starts.add(offset)
+        elif record_type == TYPE_EXTSST:
+            extsst = record[4:]
+    if extsst is None:
+        sys.exit("the records hold no EXTSST")
+    (per_bucket,) = struct.unpack_from("<H", extsst, 0)
+    buckets = (len(strings) + per_bucket - 1) // per_bucket
+    if len(extsst) != 2 + 8 * buckets:
+        sys.exit("EXTSST of %d bytes for %d buckets" % (len(extsst), buckets))
+    for bucket in range(buckets):
+        ib, cb_offset, reserved = struct.unpack_from("<IHH", extsst, 2 + 8 * bucket)
+        text = strings[bucket * per_bucket]
+        (cch,) = struct.unpack_from("<H", table, ib)
+        if ib - cb_offset not in piece_starts or reserved != 0 or cch != len(text.encode("utf-16-le")) // 2:
+            sys.exit("EXTSST entry %d (ib %d, cbOffset %d) does not lead to string %d"
+                     % (bucket, ib, cb_offset, bucket * per_bucket))
+
+
 def move_sheets(stream, delta):
     result = bytearray(stream)
     for offset, record_type, _ in records(stream):
@@ -82,6 +109,7 @@ def main():
         return
     with open(sys.argv[3], "rb") as source:
         table = source.read()
+    check_extsst(table, strings)
     stream = workbook.get_biff_data()
     spliced = splice(stream, table)
     spliced = move_sheets(spliced, len(spliced) - len(stream))
