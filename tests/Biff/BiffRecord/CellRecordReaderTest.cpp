@@ -28,14 +28,15 @@
 #include <functional>
 #include <string>
 
+#include "Biff/RecordStream.h"
 #include "FailedCheck.h"
-#include "RecordStream.h"
 #include "TestSupport.h"
+#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using BiffRecordTest::CarryOnAfterFailedChecks;
 using BiffRecordTest::FailedCheck;
-using BiffRecordTest::RecordStream;
+using TestSupport::RecordStream;
 using TestSupport::Hex;
 
 TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
@@ -46,29 +47,29 @@ TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
                                   "FD 00 0A 00 09 00 04 00 12 00 78 56 34 12"
                                   "7E 02 0A 00 FF FF FF 00 0F 00 63 F0 FF FF"
                                   "01 02 06 00 02 00 03 00 13 00"));
-    const auto pNumber = stream.Read<NumberRecord>();
+    const auto pNumber = stream.ReadRecord<NumberRecord>();
     EXPECT_EQ(5, pNumber->GetRow());
     EXPECT_EQ(2, pNumber->GetColumn());
     EXPECT_EQ(16, pNumber->GetXfIndex());
     EXPECT_EQ(-1.5, pNumber->GetValue());
 
-    const auto pTwo = stream.Read<BoolErrRecord>();
+    const auto pTwo = stream.ReadRecord<BoolErrRecord>();
     EXPECT_TRUE(pTwo->IsBoolean());
     EXPECT_FALSE(pTwo->GetBoolean());    // only a stored 1 is true
     EXPECT_EQ(17, pTwo->GetXfIndex());
-    const auto pError = stream.Read<BoolErrRecord>();
+    const auto pError = stream.ReadRecord<BoolErrRecord>();
     EXPECT_FALSE(pError->IsBoolean());
 
-    const auto pLabel = stream.Read<LabelSstRecord>();
+    const auto pLabel = stream.ReadRecord<LabelSstRecord>();
     EXPECT_EQ(9, pLabel->GetRow());
     EXPECT_EQ(0x12345678u, pLabel->GetSstIndex());
 
-    const auto pRk = stream.Read<RkRecord>();
+    const auto pRk = stream.ReadRecord<RkRecord>();
     EXPECT_EQ(65535, pRk->GetRow());
     EXPECT_EQ(255, pRk->GetColumn());
     EXPECT_EQ(-10.0, DecodeRk(pRk->GetRk()));
 
-    const auto pBlank = stream.Read<Blank>();
+    const auto pBlank = stream.ReadRecord<Blank>();
     EXPECT_EQ(2, pBlank->GetRow());
     EXPECT_EQ(3, pBlank->GetColumn());
     EXPECT_EQ(19, pBlank->GetXfIndex());
@@ -80,7 +81,7 @@ TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
                                   "BE 00 0C 00 00 00 02 00 0F 00 10 00 11 00 04 00"
                                   "08 02 10 00 04 00 00 00 FF 00 C2 01 00 00 00 00 40 01 0F 00"
                                   "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"));
-    const auto pMulRk = stream.Read<MulRkRecord>();
+    const auto pMulRk = stream.ReadRecord<MulRkRecord>();
     EXPECT_EQ(7, pMulRk->GetRow());
     EXPECT_EQ(2, pMulRk->GetFirstColumn());
     ASSERT_EQ(3, pMulRk->GetNumRk());
@@ -92,7 +93,7 @@ TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
     EXPECT_EQ("nOffset + sizeof(RkStruct) < m_header.nSize", FailedCheck([&] { pMulRk->GetRk(3); }));
     EXPECT_EQ("nOffset + sizeof(RkStruct) < m_header.nSize", FailedCheck([&] { pMulRk->GetXfIndex(65535); }));
 
-    const auto pMulBlank = stream.Read<MulBlank>();
+    const auto pMulBlank = stream.ReadRecord<MulBlank>();
     EXPECT_EQ(0, pMulBlank->GetRow());
     EXPECT_EQ(2, pMulBlank->GetFirstColumn());
     ASSERT_EQ(3, pMulBlank->GetNumXf());
@@ -100,11 +101,11 @@ TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
     EXPECT_EQ("nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize",
               FailedCheck([&] { pMulBlank->GetXfIndex(3); }));
 
-    const auto pRow = stream.Read<RowRecord>();
+    const auto pRow = stream.ReadRecord<RowRecord>();
     EXPECT_EQ(4, pRow->GetRow());
     EXPECT_EQ(450, pRow->GetHeight());
 
-    const auto pColInfo = stream.Read<ColInfoRecord>();
+    const auto pColInfo = stream.ReadRecord<ColInfoRecord>();
     EXPECT_EQ(0, pColInfo->GetFirstColumn());
     EXPECT_EQ(65535, pColInfo->GetLastColumn());
     EXPECT_EQ(2340, pColInfo->GetWidth());
@@ -117,10 +118,10 @@ TEST(CellRecordReaderTest, AFormulaReadsBackFromItsParsedExpression)
     uint16_t nCce = 0;
     const std::unique_ptr<uint8_t[]> pRgce(written.ToParsedExpression(&nCce, &globals));
     RecordStream stream;
-    FormulaRecord(4, 3, 16, pRgce.get(), nCce).Write(stream.GetStream());
-    stream.GetStream()->Seek(0);
+    FormulaRecord(4, 3, 16, pRgce.get(), nCce).Write(stream.Get());
+    stream.Get()->Seek(0);
 
-    const auto pRecord = stream.Read<FormulaRecord>();
+    const auto pRecord = stream.ReadRecord<FormulaRecord>();
     EXPECT_EQ(3, pRecord->GetRow());
     EXPECT_EQ(4, pRecord->GetColumn());
     EXPECT_EQ(16, pRecord->GetXfIndex());
@@ -138,7 +139,7 @@ struct TypeCase {
 template <class RecordClass>
 std::function<void(const RecordStream&)> ReaderOf()
 {
-    return [](const RecordStream& stream) { stream.Read<RecordClass>(); };
+    return [](const RecordStream& stream) { stream.ReadRecord<RecordClass>(); };
 }
 
 const TypeCase TYPE_CASES[] = {
@@ -178,10 +179,10 @@ TEST(CellRecordReaderTest, EveryReaderChecksItsType)
 TEST(CellRecordReaderTest, RecognisedRecordsKeepTheirDataAndLeaveTheNextRecord)
 {
     const RecordStream stream(Hex("D7 00 06 00 01 02 03 04 05 06 81 00 02 00 C1 04"));
-    const auto pDbCell = stream.Read<DbCellRecord>();
+    const auto pDbCell = stream.ReadRecord<DbCellRecord>();
     EXPECT_EQ(Hex("01 02 03 04 05 06"),
               std::vector<uint8_t>(pDbCell->GetData(), pDbCell->GetData() + pDbCell->GetDataSize()));
-    EXPECT_EQ(2u, stream.Read<WsBoolRecord>()->GetDataSize());
+    EXPECT_EQ(2u, stream.ReadRecord<WsBoolRecord>()->GetDataSize());
 }
 
 namespace {
@@ -230,15 +231,15 @@ TEST(CellRecordReaderTest, AccessorsOfARecordTooShortStayInsideItsData)
     // read must still come from its own bytes.
     CarryOnAfterFailedChecks carryOn;
     const RecordStream stream(Hex("BD 00 03 00 07 00 02 BE 00 00 00 01 02 02 00 07 00 08 02 02 00 04 00"));
-    const auto pMulRk = stream.Read<MulRkRecord>();
+    const auto pMulRk = stream.ReadRecord<MulRkRecord>();
     EXPECT_EQ(0, pMulRk->GetNumRk());
     EXPECT_EQ(0u, pMulRk->GetRk(0));
-    const auto pMulBlank = stream.Read<MulBlank>();
+    const auto pMulBlank = stream.ReadRecord<MulBlank>();
     EXPECT_EQ(0, pMulBlank->GetNumXf());
-    const auto pBlank = stream.Read<Blank>();
+    const auto pBlank = stream.ReadRecord<Blank>();
     EXPECT_EQ(7, pBlank->GetRow());
     EXPECT_EQ(0, pBlank->GetXfIndex());
-    const auto pRow = stream.Read<RowRecord>();
+    const auto pRow = stream.ReadRecord<RowRecord>();
     EXPECT_EQ(4, pRow->GetRow());
     EXPECT_EQ(0, pRow->GetHeight());
     EXPECT_LT(0, carryOn.GetFailedChecks());

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordStream.h"
+#include "Biff/RecordStream.h"
 #include "TestSupport.h"
 #include "storage/CompoundFile.h"
 #include "storage/Stream.h"
@@ -113,10 +113,10 @@ TEST(SstOracleTest, XlrdReadsTheTableSstRecordLaysOut)
     // A surrogate pair where SstRecord must move it to the next piece.
     strings.insert(strings.begin(), std::string(4105, 'a') + GRINNING_FACE);
 
-    BiffRecordTest::RecordStream stream;
+    TestSupport::RecordStream stream;
     SstRecord table(strings);
-    table.Write(stream.GetStream());
-    ExtSstRecord(0, &table).Write(stream.GetStream());
+    table.Write(stream.Get());
+    ExtSstRecord(0, &table).Write(stream.Get());
     const std::string sRecordsPath = TestSupport::TemporaryPath("sst-records.bin");
     TestSupport::WriteFile(sRecordsPath, stream.GetBytes());
 

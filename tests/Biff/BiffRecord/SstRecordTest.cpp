@@ -10,23 +10,19 @@
 
 #include <utf8.h>
 
+#include "Biff/RecordStream.h"
 #include "FailedCheck.h"
-#include "RecordStream.h"
 #include "TestSupport.h"
+#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using BiffRecordTest::FailedCheck;
+using TestSupport::DataOf;
 using TestSupport::Hex;
 
 namespace {
 
 const std::string GRINNING_FACE = "\xF0\x9F\x98\x80";    // U+1F600, two UTF-16 code units
-
-std::vector<uint8_t> DataOf(const BiffRecord& record)
-{
-    const ByteView data = record.GetDataView();
-    return std::vector<uint8_t>(data.GetData(), data.GetData() + data.GetSize());
-}
 
 std::vector<std::string> Decode(const SstRecord& record)
 {
@@ -232,15 +228,13 @@ namespace {
 struct WrittenTable {
     explicit WrittenTable(const std::vector<std::string>& strings, uint32_t nPosition = 0)
     {
-        stream.GetStream()->Write(nPosition, std::vector<uint8_t>(nPosition).data());
+        stream.Get()->Write(nPosition, std::vector<uint8_t>(nPosition).data());
         SstRecord table(strings);
-        table.Write(stream.GetStream());
-        ExtSstRecord(nPosition, &table).Write(stream.GetStream());
-        nTableSize = table.GetTotalSize();
-        stream.GetStream()->Seek(nPosition);
+        table.Write(stream.Get());
+        ExtSstRecord(nPosition, &table).Write(stream.Get());
+        stream.Get()->Seek(nPosition);
     }
-    BiffRecordTest::RecordStream stream;
-    uint32_t nTableSize = 0;
+    TestSupport::RecordStream stream;
 };
 
 std::vector<std::string> StringsOf(const SstRecord& record)
@@ -270,13 +264,13 @@ std::vector<std::string> ManyStrings(int nCount)
 TEST(SstRecordStreamTest, OneStringIsOneSstAndOneExtSstRecord)
 {
     const WrittenTable written({"abc"}, 100);
+    const auto pTable = written.stream.ReadRecord<SstRecord>();
+    EXPECT_EQ(std::vector<std::string>{"abc"}, StringsOf(*pTable));
+    EXPECT_EQ(10u, written.stream.ReadRecord<ExtSstRecord>()->GetDataSize());
     const std::vector<uint8_t> bytes = written.stream.GetBytes();
     EXPECT_EQ(Hex("FC 00 11 00 01 00 00 00 01 00 00 00 03 00 01 61 00 62 00 63 00"
                   "FF 00 0A 00 08 00 70 00 00 00 0C 00 00 00"),
               std::vector<uint8_t>(bytes.begin() + 100, bytes.end()));
-    const auto pTable = written.stream.Read<SstRecord>();
-    EXPECT_EQ(std::vector<std::string>{"abc"}, StringsOf(*pTable));
-    EXPECT_EQ(10u, written.stream.Read<ExtSstRecord>()->GetDataSize());
     // Only a laid-out table knows where its strings lie.
     EXPECT_EQ("nIndex < m_nStreamOffsetVector.size()", FailedCheck([&] { pTable->GetStringStreamOffset(0); }));
 }
@@ -284,10 +278,10 @@ TEST(SstRecordStreamTest, OneStringIsOneSstAndOneExtSstRecord)
 TEST(SstRecordStreamTest, ALongStringContinuesInACONTINUERecord)
 {
     const WrittenTable written({std::string(4200, 'a')});
+    EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')}, StringsOf(*written.stream.ReadRecord<SstRecord>()));
     const std::vector<uint8_t> bytes = written.stream.GetBytes();
     EXPECT_EQ(Hex("FC 00 1F 20"), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4));
     EXPECT_EQ(Hex("3C 00 BD 00 01 61 00"), std::vector<uint8_t>(bytes.begin() + 8227, bytes.begin() + 8234));
-    EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')}, StringsOf(*written.stream.Read<SstRecord>()));
 }
 
 TEST(SstRecordStreamTest, TablesReadBackWhateverTheirPiecesSplit)
@@ -300,9 +294,9 @@ TEST(SstRecordStreamTest, TablesReadBackWhateverTheirPiecesSplit)
     };
     for (const std::vector<std::string>& strings : tables) {
         const WrittenTable written(strings);
-        EXPECT_EQ(strings, StringsOf(*written.stream.Read<SstRecord>()));
-        const auto pIndex = written.stream.Read<ExtSstRecord>();
-        EXPECT_EQ(written.stream.GetStream()->GetSize(), written.stream.GetStream()->GetOffset());
+        EXPECT_EQ(strings, StringsOf(*written.stream.ReadRecord<SstRecord>()));
+        const auto pIndex = written.stream.ReadRecord<ExtSstRecord>();
+        EXPECT_EQ(written.stream.Get()->GetSize(), written.stream.Get()->GetOffset());
         EXPECT_LE(pIndex->GetDataSize(), uint32_t(BiffRecord::MAX_DATA_SIZE));
     }
 }
@@ -311,16 +305,16 @@ TEST(SstRecordStreamTest, TheStringCountIsWhatWasDecoded)
 {
     BiffRecordTest::CarryOnAfterFailedChecks carryOn;
     // cstUnique says 5; one string is there.
-    const BiffRecordTest::RecordStream stream(Hex("FC 00 0C 00 05 00 00 00 05 00 00 00 01 00 00 61"));
-    const auto pTable = stream.Read<SstRecord>();
+    const TestSupport::RecordStream stream(Hex("FC 00 0C 00 05 00 00 00 05 00 00 00 01 00 00 61"));
+    const auto pTable = stream.ReadRecord<SstRecord>();
     EXPECT_EQ(1u, pTable->GetNumString());
     EXPECT_STREQ("a", pTable->GetString(0));
 }
 
 TEST(SstRecordStreamTest, TheReaderChecksItsType)
 {
-    const BiffRecordTest::RecordStream stream(Hex("FD 00 08 00 00 00 00 00 00 00 00 00"));
-    EXPECT_EQ("m_header.nType == BiffRecord::TYPE_SST", FailedCheck([&] { stream.Read<SstRecord>(); }));
-    const BiffRecordTest::RecordStream other(Hex("FD 00 02 00 08 00"));
-    EXPECT_EQ("m_header.nType == BiffRecord::TYPE_EXT_SST", FailedCheck([&] { other.Read<ExtSstRecord>(); }));
+    const TestSupport::RecordStream stream(Hex("FD 00 08 00 00 00 00 00 00 00 00 00"));
+    EXPECT_EQ("m_header.nType == BiffRecord::TYPE_SST", FailedCheck([&] { stream.ReadRecord<SstRecord>(); }));
+    const TestSupport::RecordStream other(Hex("FD 00 02 00 08 00"));
+    EXPECT_EQ("m_header.nType == BiffRecord::TYPE_EXT_SST", FailedCheck([&] { other.ReadRecord<ExtSstRecord>(); }));
 }
