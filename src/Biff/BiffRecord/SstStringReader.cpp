@@ -85,7 +85,9 @@ bool SstStringReader::ReadCharacters(uint16_t nCch, bool bHighByte)
 {
     m_codeUnits.clear();
     while (m_codeUnits.size() < nCch) {
-        if (IsAtPieceStart()) {
+        // A piece that holds nothing but its grbit byte leaves the position at
+        // the start of the next piece, whose own grbit byte comes next.
+        while (IsAtPieceStart()) {
             uint32_t nGrbit = 0;
             if (!ReadField(GRBIT_SIZE, nGrbit))
                 return false;

@@ -244,3 +244,19 @@ TEST(CellRecordReaderTest, AccessorsOfARecordTooShortStayInsideItsData)
     EXPECT_EQ(0, pRow->GetHeight());
     EXPECT_LT(0, carryOn.GetFailedChecks());
 }
+
+TEST(CellRecordReaderTest, AFormulaWhoseCceRunsPastItsDataDecodesNothingWhenChecksCarryOn)
+{
+    CarryOnAfterFailedChecks carryOn;
+    // cce 200 over 3 bytes of rgce (PtgInt 1), then a FORMULA without its fixed fields.
+    const RecordStream stream(Hex("06 00 19 00 00 00 00 00 0F 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 C8 00"
+                                  "1E 01 00 06 00 04 00 01 00 02 00"));
+    WorkbookGlobals globals;
+    for (int i = 0; i < 2; ++i) {
+        const auto pRecord = stream.ReadRecord<FormulaRecord>();
+        const int nChecksBefore = carryOn.GetFailedChecks();
+        const std::unique_ptr<Formula> pFormula(pRecord->CreateFormula(&globals));
+        EXPECT_EQ(0u, pFormula->GetNumToken()) << i;
+        EXPECT_EQ(1, carryOn.GetFailedChecks() - nChecksBefore) << i;
+    }
+}

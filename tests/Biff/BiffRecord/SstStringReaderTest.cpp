@@ -47,6 +47,8 @@ const ReadCase READ_CASES[] = {
      "02 00 00 00 02 00 00 00 01 00 01 61 00 01 00 01 62 00", {13}, {"a", "b"}},
     {"a surrogate pair split over two pieces reads as one character",
      "01 00 00 00 01 00 00 00 02 00 01 3D D8 01 00 DE", {13}, {"\xF0\x9F\x98\x80"}},
+    {"a piece of nothing but its grbit byte",
+     "01 00 00 00 01 00 00 00 02 00 01 61 00 00 01 62 00", {13, 14}, {"ab"}},
     {"empty CONTINUE records between the pieces",
      "01 00 00 00 01 00 00 00 02 00 01 61 00 01 62 00", {13, 13, 13}, {"ab"}},
     {"a count that is not positive gives no string", "00 00 00 00 FF FF FF FF 01 00 00 61", {}, {}},
