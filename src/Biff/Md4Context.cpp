@@ -102,7 +102,9 @@ const uint8_t* Md4Transform(Md4Context* pContext, const void* pData, uint32_t nS
 {
     LK_ASSERT(nSize % BLOCK_SIZE == 0);
     const uint8_t* p = static_cast<const uint8_t*>(pData);
-    for (uint32_t nOffset = 0; nOffset + BLOCK_SIZE <= nSize; nOffset += BLOCK_SIZE)
+    // Counts what is left rather than where the next block ends, which would
+    // wrap for a buffer within one block of 4 GB.
+    for (uint32_t nOffset = 0; nSize - nOffset >= BLOCK_SIZE; nOffset += BLOCK_SIZE)
         TransformBlock(pContext->nState, p + nOffset);
     return p + nSize;
 }

@@ -61,8 +61,6 @@ uint32_t OfficeArtBlipRecord::GetImageOffset(uint16_t recInstance)
     case 0x46B:  // JPEG (RGB)
     case 0x6E3:  // JPEG (CMYK)
     case 0x6E1:  // PNG
-    case 0x7A9:  // DIB
-    case 0x6E5:  // TIFF
         return 2 * UID_SIZE + TAG_SIZE;
     default:
         return UID_SIZE + TAG_SIZE;

@@ -18,7 +18,8 @@ public:
     OfficeArtBlipRecord(const OfficeArtRecordHeader* pHeader, const void* pData, uint32_t nDataSize);
 
     // Where the image starts in the data of a BLIP of that recInstance: the
-    // instances that carry a second identifier put it behind the first.
+    // PNG and JPEG instances that carry a second identifier put it behind the
+    // first.
     static uint32_t GetImageOffset(uint16_t recInstance);
 
     // rgbUid1, the UID_SIZE bytes that identify the picture.

@@ -1,6 +1,8 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "model/ReportAssertFailure.h"
 
@@ -27,17 +29,24 @@ OfficeArtContainerRecord::OfficeArtContainerRecord(const OfficeArtRecordHeader* 
     // recLen runs past the bytes at hand: the parse ends where either ends.
     const uint8_t* p = static_cast<const uint8_t*>(pData);
     const uint32_t nEnd = std::min(m_header.recLen, nDataSize);
+    // The children made so far are freed if a later one fails its check: the
+    // destructor does not run for a constructor that throws.
+    std::vector<std::unique_ptr<OfficeArtRecord>> children;
     uint64_t nOffset = 0;
     while (nOffset < nEnd) {
         const uint32_t nChildOffset = static_cast<uint32_t>(nOffset);
-        OfficeArtRecord* pChild = CreateFromData(p + nChildOffset, nEnd - nChildOffset, nDepth + 1);
+        std::unique_ptr<OfficeArtRecord> pChild(
+            CreateFromData(p + nChildOffset, nEnd - nChildOffset, nDepth + 1));
         // A child that cannot be made goes on in bytes not at hand (or is
         // damaged): stepping over it by its header would misread what follows.
         if (pChild == nullptr)
             break;
-        m_pOfficeArtRecordVector.push_back(pChild);
         nOffset += pChild->GetSize();
+        children.push_back(std::move(pChild));
     }
+    m_pOfficeArtRecordVector.reserve(children.size());
+    for (std::unique_ptr<OfficeArtRecord>& pChild : children)
+        m_pOfficeArtRecordVector.push_back(pChild.release());
 }
 
 OfficeArtContainerRecord::~OfficeArtContainerRecord()

@@ -100,6 +100,7 @@ TEST(OfficeArtRecordHostileInput, DamagedRecordsAreRefusedWithoutReadingPastThei
     const std::vector<uint8_t> anchorData(18, 1);
     const std::vector<uint8_t> blipData(33 + 3, 7);
     const std::vector<uint8_t> fbseFixed(36, 0);
+    const std::vector<uint8_t> badFrit = Record("30 00 18 F1", Hex("01 02 03 04"));
 
     enum Outcome { NO_RECORD, RECORD, FAILED_CHECK };
     const struct {
@@ -138,8 +139,14 @@ TEST(OfficeArtRecordHostileInput, DamagedRecordsAreRefusedWithoutReadingPastThei
         {"property table counting more entries than it holds",
          Record("03 FF 0B F0", Hex("04 41 01 00 00 00 BF 00")), RECORD, 1},
         {"container with a wrong version", Record("00 00 04 F0", Record(CLIENT_DATA, {})), FAILED_CHECK, 0},
-        {"FRIT counting more entries than it holds", Record("30 00 18 F1", Hex("01 02 03 04")), FAILED_CHECK,
-         0},
+        {"FRIT counting more entries than it holds", badFrit, FAILED_CHECK, 0},
+        // The sanitizer build reports the records made before the failed check if they are not freed.
+        {"damaged record behind whole ones",
+         Record(DG, Join({Record(SP, Join({Record(CLIENT_DATA, {}), Record(ANCHOR, anchorData)})),
+                          Record(SP, Join({Record(CLIENT_DATA, {}), badFrit}))})),
+         FAILED_CHECK, 0},
+        {"container with a wrong version behind whole records",
+         Record(SP, Join({Record(CLIENT_DATA, {}), Record("00 00 04 F0", {})})), FAILED_CHECK, 0},
     };
     for (const auto& testCase : CASES) {
         SCOPED_TRACE(testCase.szName);

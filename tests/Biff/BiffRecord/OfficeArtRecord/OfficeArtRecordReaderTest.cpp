@@ -10,13 +10,17 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDggContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFRITContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPGRRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;
@@ -185,8 +189,9 @@ TEST(OfficeArtRecordReader, BlipImagesStartBehindOneOrTwoIdentifiers)
         {"00 6E 1E F0", false},  // PNG 0x6E0
         {"10 6E 1E F0", true},   // PNG 0x6E1
         {"30 6E 2A F0", true},   // JPEG CMYK 0x6E3
-        {"90 7A 1F F0", true},   // DIB 0x7A9
-        {"50 6E 29 F0", true},   // TIFF 0x6E5
+        {"20 6E 2A F0", false},  // JPEG CMYK 0x6E2
+        {"90 7A 1F F0", false},  // DIB 0x7A9
+        {"50 6E 29 F0", false},  // TIFF 0x6E5
     };
     for (const auto& testCase : CASES) {
         const std::string sData = sUid + (testCase.bSecondUid ? " " + sUid2 : "") + " FF 89 50 4E 47";
@@ -240,12 +245,36 @@ TEST(OfficeArtRecordReader, DirectConstructionChecksTheType)
         std::function<void()> construct;
         const char* szCheck;
     } CASES[] = {
-        {[&] { OfficeArtDgContainerRecord(&containerHeader, nullptr, 0); },
-         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_DG_CONTAINER"},
+        {[&] { OfficeArtDggContainerRecord(&containerHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER"},
         {[&] { OfficeArtBStoreContainerRecord(&containerHeader, nullptr, 0); },
          "m_header.recType == TYPE_OFFICE_ART_B_STORE_CONTAINER"},
+        {[&] { OfficeArtDgContainerRecord(&containerHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_DG_CONTAINER"},
+        {[&] { OfficeArtSpgrContainerRecord(&containerHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_SPGR_CONTAINER"},
+        {[&] { OfficeArtSpContainerRecord(&containerHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_SP_CONTAINER"},
+        {[&] { OfficeArtFDGGBlockRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == TYPE_OFFICE_ART_FDGG_BLOCK"},
+        {[&] { OfficeArtFBSERecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FBSE"},
+        {[&] { OfficeArtFDGRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FDG"},
+        {[&] { OfficeArtFSPGRRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FSPGR"},
         {[&] { OfficeArtFSPRecord(&atomHeader, nullptr, 0); },
          "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FSP"},
+        {[&] { OfficeArtFOPTRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FOPT"},
+        {[&] { OfficeArtClientAnchorSheetRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET"},
+        {[&] { OfficeArtClientDataRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_DATA"},
+        {[&] { OfficeArtSplitMenuColorContainerRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == TYPE_OFFICE_ART_SPLIT_MENU_COLOR_CONTAINER"},
+        {[&] { OfficeArtFRITContainerRecord(&atomHeader, nullptr, 0); },
+         "m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FRIT_CONTAINER"},
         {[&] { OfficeArtBlipRecord(&atomHeader, nullptr, 0); },
          "m_header.recType == TYPE_OFFICE_ART_BLIP_EMF || m_header.recType == TYPE_OFFICE_ART_BLIP_WMF || "
          "m_header.recType == TYPE_OFFICE_ART_BLIP_PICT || m_header.recType == TYPE_OFFICE_ART_BLIP_JPEG || "
