@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Biff/BiffRecord/FailedCheck.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
@@ -156,6 +157,14 @@ TEST(OfficeArtRecordHostileInput, DamagedRecordsAreRefusedWithoutReadingPastThei
                                                           static_cast<uint32_t>(testCase.bytes.size())));
         } catch (const std::runtime_error&) {
             EXPECT_EQ(testCase.eOutcome, FAILED_CHECK);
+            // A handler that carries on gets records whose every byte can be read.
+            BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+            const std::unique_ptr<OfficeArtRecord> pCarriedOn(OfficeArtRecord::CreateFromData(
+                testCase.bytes.data(), static_cast<uint32_t>(testCase.bytes.size())));
+            ASSERT_NE(pCarriedOn, nullptr);
+            uint32_t nMaxDepth = 0;
+            Walk(*pCarriedOn, 0, &nMaxDepth);
+            EXPECT_GT(carryOn.GetFailedChecks(), 0);
             continue;
         }
         EXPECT_NE(testCase.eOutcome, FAILED_CHECK);

@@ -110,7 +110,13 @@ TEST(OfficeArtRecordWriter, ContainersCountTheChildrenAddedBottomUp)
               Hex("0F 00 03 F0 30 00 00 00 0F 00 04 F0 28 00 00 00"));
     EXPECT_EQ(group.GetNumOfficeArtRecord(), 1);
     EXPECT_EQ(group.GetOfficeArtRecord(0), pShape);
-    EXPECT_THROW(group.GetOfficeArtRecord(1), std::runtime_error);
+    try {
+        group.GetOfficeArtRecord(1);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("'nIndex < m_pOfficeArtRecordVector.size()'\n"),
+                  std::string::npos);
+    }
 }
 
 TEST(OfficeArtRecordWriter, PropertiesAreFoundByOpid)
