@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -287,6 +291,21 @@ TEST_F(WorksheetTest, CreatePictureRefusesWhatIsNoImageFile)
     for (const std::string& sPath : {sEmpty, sText, sCut, sDirectory, sMissing})
         EXPECT_EQ(Sheet()->CreatePicture(sPath.c_str()), nullptr) << sPath;
     EXPECT_EQ(Sheet()->GetNumPicture(), 0);
+}
+
+TEST_F(WorksheetTest, CreatePictureRefusesAFileOf4GiBOrMore)
+{
+    // A PNG followed by zeros up to 4 GiB + its own size: a byte count kept
+    // to 32 bits would be the PNG's size and accept it. The file is sparse,
+    // so only its size is ever real.
+    const std::vector<uint8_t> png = ImageFixtures::MakePng(4, 4);
+    const std::string sPath = TestSupport::TemporaryPath("huge.png");
+    TestSupport::WriteFile(sPath, png);
+    if (truncate(sPath.c_str(), (off_t(1) << 32) + off_t(png.size())) != 0)
+        GTEST_SKIP() << "no sparse file of 4 GiB here";
+    EXPECT_EQ(Sheet()->CreatePicture(sPath.c_str()), nullptr);
+    EXPECT_EQ(Sheet()->GetNumPicture(), 0);
+    std::remove(sPath.c_str());
 }
 
 TEST_F(WorksheetTest, PictureCountStopsAt65535)
