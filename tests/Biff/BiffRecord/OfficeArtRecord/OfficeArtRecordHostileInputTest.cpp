@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -214,4 +215,81 @@ TEST(OfficeArtRecordHostileInput, ManyShapesParseInTimeLinearInTheirBytes)
     const auto& container = static_cast<const OfficeArtContainerRecord&>(*pRecord);
     EXPECT_EQ(container.GetNumOfficeArtRecord(), nShapes);
     EXPECT_EQ(container.FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET), nullptr);
+}
+
+TEST(OfficeArtRecordHostileInput, RandomDamageToRealTreesIsRefusedWithoutReadingPastTheBytes)
+{
+    const std::vector<uint8_t> uid(16, 0x5A);
+    const std::vector<uint8_t> blip = Record("00 6E 1E F0", Join({uid, Hex("FF 89 50 4E 47 0D 0A")}));
+    const std::vector<uint8_t> fbseFixed =
+        Join({Hex("06 06"), uid, Hex("FF 00 1F 00 00 00 01 00 00 00 00 00 00 00"),
+              Hex("00 00 06 00")});
+    const std::vector<uint8_t> drawingGroup =
+        Record("0F 00 00 F0",
+               Join({Record("00 00 06 F0", Hex("01 08 00 00 02 00 00 00 02 00 00 00 01 00 00 00 01 00 00 00 "
+                                               "02 00 00 00")),
+                     Record("1F 00 01 F0", Record(FBSE, Join({fbseFixed, blip}))),
+                     Record("23 00 0B F0", Hex("BF 00 08 00 08 00 80 C3 04 00 00 00 50 00 69 00")),
+                     Record("40 00 1E F1", Hex("0D 00 00 08 0C 00 00 08 17 00 00 08 F7 00 00 10"))}));
+    const std::vector<uint8_t> pictureShape =
+        Record(SP, Join({Record("B2 04 0A F0", Hex("01 04 00 00 00 0A 00 00")),
+                         Record("13 00 0B F0", Hex("04 41 01 00 00 00")),
+                         Record(ANCHOR, Hex("02 00 01 00 00 02 02 00 00 00 03 00 00 03 04 00 80 00")),
+                         Record(CLIENT_DATA, {})}));
+    const std::vector<uint8_t> groupShape =
+        Record(SP, Join({Record("01 00 09 F0", std::vector<uint8_t>(16, 0)),
+                         Record("02 00 0A F0", Hex("00 04 00 00 05 00 00 00"))}));
+    const std::vector<uint8_t> drawing =
+        Record(DG, Join({Record("10 00 08 F0", Hex("03 00 00 00 03 04 00 00")),
+                         Record("0F 00 03 F0", Join({groupShape, pictureShape}))}));
+    const std::vector<uint8_t>* const TREES[] = {&drawingGroup, &drawing};
+
+    // A fixed seed and the engine's raw output, so every run damages the same bytes.
+    std::mt19937 random(20261226);
+    uint32_t nMade = 0, nRefused = 0, nFailedChecks = 0;
+    for (int nRun = 0; nRun < 4000; ++nRun) {
+        std::vector<uint8_t> bytes = *TREES[nRun % 2];
+        for (uint32_t nDamage = 1 + random() % 4; nDamage > 0 && !bytes.empty(); --nDamage) {
+            const size_t nOffset = random() % bytes.size();
+            const uint32_t nValue = static_cast<uint32_t>(random());
+            switch (random() % 4) {
+            case 0:  // a byte
+                bytes[nOffset] = static_cast<uint8_t>(nValue);
+                break;
+            case 1:  // cut short
+                bytes.resize(nOffset);
+                break;
+            case 2:  // a record type or a length, small or near 4 GB
+                if (nOffset + 4 <= bytes.size()) {
+                    const uint32_t nWord = nValue % 3 == 0   ? 0xFFFFFFFF - nValue % 16
+                                           : nValue % 3 == 1 ? 0xF000 + nValue % 0x30
+                                                             : nValue % 400;
+                    MutableByteView(bytes.data(), bytes.size()).SetUint32(nOffset, nWord);
+                }
+                break;
+            default:  // a record version
+                bytes[nOffset] ^= 0x0F;
+                break;
+            }
+        }
+        const auto parseAndWalk = [&bytes] {
+            const std::unique_ptr<OfficeArtRecord> pRecord(
+                OfficeArtRecord::CreateFromData(bytes.data(), static_cast<uint32_t>(bytes.size())));
+            uint32_t nMaxDepth = 0;
+            if (pRecord != nullptr)
+                Walk(*pRecord, 0, &nMaxDepth);
+            return pRecord != nullptr;
+        };
+        try {
+            ++(parseAndWalk() ? nMade : nRefused);
+        } catch (const std::runtime_error&) {
+            ++nFailedChecks;
+            BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+            parseAndWalk();
+        }
+    }
+    // The damage reaches every outcome, so each path above has run.
+    EXPECT_GT(nMade, 0u);
+    EXPECT_GT(nRefused, 0u);
+    EXPECT_GT(nFailedChecks, 0u);
 }
