@@ -31,6 +31,7 @@ struct PrintedValue {
     bool bOperatorExpression;
 };
 
+// Pops the arguments of a call and joins them with "," in the order they were pushed.
 std::string JoinArguments(std::vector<PrintedValue>& stack, size_t nNumArgument)
 {
     const size_t nFirst = stack.size() - nNumArgument;
