@@ -61,6 +61,9 @@ uint32_t OfficeArtBlipRecord::GetImageOffset(uint16_t recInstance)
     case 0x46B:  // JPEG (RGB)
     case 0x6E3:  // JPEG (CMYK)
     case 0x6E1:  // PNG
+    case 0x7A9:  // DIB
+    case 0x6E5:  // TIFF
+        // An odd instance marks a BLIP that carries a second identifier.
         return 2 * UID_SIZE + TAG_SIZE;
     default:
         return UID_SIZE + TAG_SIZE;

@@ -190,8 +190,10 @@ TEST(OfficeArtRecordReader, BlipImagesStartBehindOneOrTwoIdentifiers)
         {"10 6E 1E F0", true},   // PNG 0x6E1
         {"30 6E 2A F0", true},   // JPEG CMYK 0x6E3
         {"20 6E 2A F0", false},  // JPEG CMYK 0x6E2
-        {"90 7A 1F F0", false},  // DIB 0x7A9
-        {"50 6E 29 F0", false},  // TIFF 0x6E5
+        {"80 7A 1F F0", false},  // DIB 0x7A8
+        {"90 7A 1F F0", true},   // DIB 0x7A9
+        {"40 6E 29 F0", false},  // TIFF 0x6E4
+        {"50 6E 29 F0", true},   // TIFF 0x6E5
     };
     for (const auto& testCase : CASES) {
         const std::string sData = sUid + (testCase.bSecondUid ? " " + sUid2 : "") + " FF 89 50 4E 47";
