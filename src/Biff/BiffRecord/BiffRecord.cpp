@@ -72,9 +72,11 @@ void BiffRecord::Write(Stream* pStream)
     LK_ASSERT(m_nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE);
     WritePhysicalRecord(pStream, m_header.nType, 0, m_nContinueOffsetVector[nIndex]);
 
+    // One physical record per continue offset, even an empty one that a read
+    // record carries, so that the bytes written are what GetTotalSize counts.
     const uint32_t nSize = m_header.nSize;
     uint32_t nOffset = m_nContinueOffsetVector[nIndex];
-    for (nIndex = 1; nOffset < nSize; ++nIndex) {
+    for (nIndex = 1; nIndex <= m_nContinueOffsetVector.size(); ++nIndex) {
         // The drawing group repeats its own type on its first continuation.
         const uint16_t nChunkType = m_header.nType == TYPE_MSO_DRAWING_GROUP && nIndex == 1
                                         ? TYPE_MSO_DRAWING_GROUP

@@ -199,6 +199,23 @@ TEST(BiffRecord, RoundTripsTypeDataAndContinueOffsets)
     }
 }
 
+TEST(BiffRecord, EmptyContinuationsAreWrittenBackAsRead)
+{
+    const uint16_t EB = BiffRecord::TYPE_MSO_DRAWING_GROUP;
+    const std::vector<uint8_t> streams[] = {
+        Concatenate({Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 3, 2), Physical(0x3C, 0, 0)}),
+        Concatenate({Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 0, 0), Physical(0x3C, 0, 0), Physical(0x3C, 3, 2)}),
+        Concatenate({Physical(TYPE_OTHER, 0, 0), Physical(0x3C, 0, 0)}),
+        Concatenate({Physical(EB, 4, 1), Physical(EB, 0, 0), Physical(0x3C, 5, 2), Physical(0x3C, 0, 0)}),
+    };
+    for (const std::vector<uint8_t>& bytes : streams) {
+        RecordStream stream(bytes);
+        std::unique_ptr<BiffRecord> pRecord = stream.ReadRecord<BiffRecord>();
+        EXPECT_EQ(pRecord->GetTotalSize(), bytes.size()) << bytes.size();
+        EXPECT_EQ(WrittenBytes(*pRecord), bytes) << bytes.size();
+    }
+}
+
 TEST(BiffRecord, RefusesRecordsReachingPastTheStream)
 {
     const std::vector<uint8_t> damaged[] = {
