@@ -1,6 +1,7 @@
 #include "Biff/BiffRecordList.h"
 
 #include <limits>
+#include <memory>
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "model/ReportAssertFailure.h"
@@ -16,7 +17,10 @@ BiffRecordList::~BiffRecordList()
 void BiffRecordList::AddRecord(BiffRecord* pBiffRecord)
 {
     LK_ASSERT(pBiffRecord != nullptr);
+    // The list owns the record from the call on, also when growing the array fails.
+    std::unique_ptr<BiffRecord> pOwned(pBiffRecord);
     m_pRecordVector.push_back(pBiffRecord);
+    pOwned.release();
 }
 
 BiffRecord* BiffRecordList::GetRecordByIndex(uint32_t nIndex) const
