@@ -60,6 +60,13 @@ std::string WriteAccessData()
 
 const uint8_t E_ACUTE_LATIN1 = 0xE9;
 
+// Eight zero bytes are a valid record of every kind here: an empty name, no XTI.
+template <class RecordClass>
+void ReadEightZeroBytesAs(uint16_t nType)
+{
+    ReadFromBytes<RecordClass>(nType, std::vector<uint8_t>(8));
+}
+
 }  // namespace
 
 TEST(GlobalsRecords, WriteTheirFixedContent)
@@ -120,6 +127,47 @@ TEST(GlobalsRecords, ReaderConstructorsCheckTheType)
     EXPECT_THROW(ReadFromBytes<BookExtRecord>(BiffRecord::TYPE_BOOK_BOOL, data), std::runtime_error);
     EXPECT_THROW(ReadFromBytes<SheetRecord>(BiffRecord::TYPE_BOOK_BOOL, Hex("00 00 00 00 00 00 00 00")),
                  std::runtime_error);
+}
+
+TEST(GlobalsRecords, EveryReaderTakesItsOwnTypeAndNamesItInItsCheck)
+{
+    struct Case {
+        void (*read)(uint16_t nType);
+        uint16_t nType;
+        const char* szCheck;
+    };
+    const Case cases[] = {
+        {ReadEightZeroBytesAs<SheetRecord>, 0x0085, "m_header.nType == BiffRecord::TYPE_SHEET"},
+        {ReadEightZeroBytesAs<ExternSheetRecord>, 0x0017, "m_header.nType == BiffRecord::TYPE_EXTERN_SHEET"},
+        {ReadEightZeroBytesAs<SupBookRecord>, 0x01AE, "m_header.nType == BiffRecord::TYPE_SUP_BOOK"},
+        {ReadEightZeroBytesAs<BookExtRecord>, 0x0863, "m_header.nType == BiffRecord::TYPE_BOOK_EXT"},
+        {ReadEightZeroBytesAs<InterfaceHdr>, 0x00E1, "m_header.nType == BiffRecord::TYPE_INTERFACE_HDR"},
+        {ReadEightZeroBytesAs<Mms>, 0x00C1, "m_header.nType == BiffRecord::TYPE_MMS"},
+        {ReadEightZeroBytesAs<InterfaceEnd>, 0x00E2, "m_header.nType == BiffRecord::TYPE_INTERFACE_END"},
+        {ReadEightZeroBytesAs<WriteAccess>, 0x005C, "m_header.nType == BiffRecord::TYPE_WRITE_ACCESS"},
+        {ReadEightZeroBytesAs<CodePage>, 0x0042, "m_header.nType == BiffRecord::TYPE_CODE_PAGE"},
+        {ReadEightZeroBytesAs<DSF>, 0x0161, "m_header.nType == BiffRecord::TYPE_DSF"},
+        {ReadEightZeroBytesAs<Excel9File>, 0x01C0, "m_header.nType == BiffRecord::TYPE_EXCEL9_FILE"},
+        {ReadEightZeroBytesAs<RRTabId>, 0x013D, "m_header.nType == BiffRecord::TYPE_RR_TAB_ID"},
+        {ReadEightZeroBytesAs<BuiltInFnGroupCount>, 0x009C,
+         "m_header.nType == BiffRecord::TYPE_BUILT_IN_FN_GROUP_COUNT"},
+        {ReadEightZeroBytesAs<WinProtect>, 0x0019, "m_header.nType == BiffRecord::TYPE_WIN_PROTECT"},
+        {ReadEightZeroBytesAs<Protect>, 0x0012, "m_header.nType == BiffRecord::TYPE_PROTECT"},
+        {ReadEightZeroBytesAs<Password>, 0x0013, "m_header.nType == BiffRecord::TYPE_PASSWORD"},
+        {ReadEightZeroBytesAs<Prot4Rev>, 0x01AF, "m_header.nType == BiffRecord::TYPE_PROT_4_REV"},
+        {ReadEightZeroBytesAs<Prot4RevPass>, 0x01BC, "m_header.nType == BiffRecord::TYPE_PROT_4_REV_PASS"},
+        {ReadEightZeroBytesAs<Window1>, 0x003D, "m_header.nType == BiffRecord::TYPE_WINDOW1"},
+        {ReadEightZeroBytesAs<Backup>, 0x0040, "m_header.nType == BiffRecord::TYPE_BACKUP"},
+        {ReadEightZeroBytesAs<HideObj>, 0x008D, "m_header.nType == BiffRecord::TYPE_HIDE_OBJ"},
+        {ReadEightZeroBytesAs<Date1904>, 0x0022, "m_header.nType == BiffRecord::TYPE_DATE_1904"},
+        {ReadEightZeroBytesAs<CalcPrecision>, 0x000E, "m_header.nType == BiffRecord::TYPE_CALC_PRECISION"},
+        {ReadEightZeroBytesAs<RefreshAll>, 0x01B7, "m_header.nType == BiffRecord::TYPE_REFRESH_ALL"},
+        {ReadEightZeroBytesAs<BookBool>, 0x00DA, "m_header.nType == BiffRecord::TYPE_BOOK_BOOL"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NO_THROW(c.read(c.nType)) << c.szCheck;
+        EXPECT_TRUE(FailsCheck([&c] { c.read(0x1234); }, c.szCheck)) << c.szCheck;
+    }
 }
 
 TEST(SheetRecord, StoresItsStreamPositionAndNameRoundTrip)

@@ -112,6 +112,8 @@ TEST(XFExt, RefusesEntriesRunningPastTheData)
     for (const std::string& sData : damaged)
         EXPECT_THROW(ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_EXT, Hex(sData)), std::runtime_error) << sData;
     EXPECT_NO_THROW(ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_EXT, Hex(sHeader + "00 00")));
+    EXPECT_TRUE(FailsCheck([&sHeader] { ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_CRC, Hex(sHeader + "00 00")); },
+                           "m_header.nType == BiffRecord::TYPE_XF_EXT"));
 }
 
 TEST(PaletteRecord, ReadsColoursBelowItsCount)

@@ -135,3 +135,12 @@ TEST(XFCRC, ValidatesCountAndChecksum)
     data.resize(19);
     EXPECT_THROW(ReadFromBytes<XFCRC>(BiffRecord::TYPE_XF_CRC, data), std::runtime_error);
 }
+
+TEST(XFCRC, WritesItsFixedFieldsAndTheChecksum)
+{
+    XF general = GeneralXF();
+    XFCRC written({&general});
+    EXPECT_EQ(DataOf(written), Hex("7C 08 00 00 00 00 00 00 00 00 00 00 00 00 01 00 E3 35 B7 17"));
+    EXPECT_TRUE(FailsCheck([] { ReadFromBytes<XFCRC>(BiffRecord::TYPE_XF_EXT, std::vector<uint8_t>(20)); },
+                           "m_header.nType == BiffRecord::TYPE_XF_CRC"));
+}
