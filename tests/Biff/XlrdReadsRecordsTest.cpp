@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,10 @@
 #include "Biff/BiffRecord/WriteAccess.h"
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecord/XFCRC.h"
+#include "Biff/BiffRecord/PaletteRecord.h"
 #include "Biff/BiffRecord/XFExt.h"
 #include "Biff/BiffRecordList.h"
+#include "Biff/DefaultPalette.h"
 #include "TestSupport.h"
 #include "model/Color.h"
 #include "model/Style.h"
@@ -76,8 +79,9 @@ void AddFixedContentRecords(BiffRecordList* pList, uint16_t nNumWorksheet)
 
 // Saves a workbook whose globals hold the fixed records, the given style
 // records, one BOUNDSHEET per name and the 3-D reference tables, each
-// worksheet an empty substream; returns what xlrd_dump.py prints for it.
-std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vector<BiffRecord*>& styleRecords)
+// worksheet an empty substream; returns what the xlrd tool prints for it.
+std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vector<BiffRecord*>& styleRecords,
+                         const std::string& sTool = "xlrd_dump.py")
 {
     const uint16_t nNumWorksheet = static_cast<uint16_t>(names.size());
     BiffRecordList globals;
@@ -109,7 +113,23 @@ std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vecto
         worksheet.Write(pStream);
     const std::string sPath = TestSupport::TemporaryPath("records.xls");
     EXPECT_TRUE(compoundFile.Save(sPath.c_str()));
-    return TestSupport::RunPythonTool("xlrd_dump.py", {sPath});
+    return TestSupport::RunPythonTool(sTool, {sPath});
+}
+
+// "INDEX RED GREEN BLUE" lines, as xlrd_colour_dump.py prints them, for the
+// colour indexes 0-63 as our palette lookup sees them.
+std::string ColourLines(const BiffRecord* pPaletteRecord)
+{
+    std::string sLines;
+    for (uint16_t nIndex = 0; nIndex < DefaultPalette::NUM_COLOUR; ++nIndex) {
+        Color colour(0, 0, 0);
+        EXPECT_TRUE(PaletteRecord::LookUpColour(pPaletteRecord, nIndex, &colour)) << nIndex;
+        char szLine[32];
+        std::snprintf(szLine, sizeof(szLine), "%d %d %d %d\n", nIndex, colour.GetRed(), colour.GetGreen(),
+                      colour.GetBlue());
+        sLines += szLine;
+    }
+    return sLines;
 }
 
 }  // namespace
@@ -160,4 +180,18 @@ TEST(XlrdReadsRecords, FontsAndCellFormats)
     // Cell XFs: font positions 1, 4 and 5 stored as 1, 5 and 6; solid fills of 10 and 63.
     sExpected += "xf 1 0 0\nxf 5 1 10\nxf 6 1 63\n";
     EXPECT_EQ(sDump, sExpected);
+}
+
+TEST(XlrdReadsRecords, ColourIndexesWithAndWithoutAPalette)
+{
+    EXPECT_EQ(DumpWithXlrd({"Sheet1"}, {}, "xlrd_colour_dump.py"), ColourLines(nullptr));
+
+    // Palette colour i stands for index 8 + i, stored red, green, blue, unused.
+    BiffRecord* pPalette = new BiffRecord(BiffRecord::TYPE_PALETTE, 2 + 4 * 56);
+    const MutableByteView data = pPalette->GetMutableDataView();
+    data.SetUint16(0, 56);
+    for (uint32_t i = 0; i < 56; ++i)
+        data.SetUint32(2 + 4 * i, 0x00010203u * i + 0x00503010u);
+    const std::string sExpected = ColourLines(pPalette);
+    EXPECT_EQ(DumpWithXlrd({"Sheet1"}, {pPalette}, "xlrd_colour_dump.py"), sExpected);
 }
