@@ -250,6 +250,10 @@ TEST(BiffRecord, AppendContinueTakesOnlyContinuationTypes)
     BiffRecord other(TYPE_OTHER, 1);
     EXPECT_THROW(record.AppendContinue(&other), std::runtime_error);
     EXPECT_EQ(record.GetDataSize(), 9u);
+
+    // Growing its own data would move the bytes being appended.
+    EXPECT_TRUE(FailsCheck([&continuation] { continuation.AppendContinue(&continuation); }, "pBiffRecord != this"));
+    EXPECT_EQ(continuation.GetDataSize(), 4u);
 }
 
 TEST(BiffRecord, ResizeDataKeepsThePrefixAndZeroFills)
