@@ -96,7 +96,7 @@ std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vecto
     }
     globals.AddRecord(new BookExtRecord());
     globals.AddRecord(new SupBookRecord(nNumWorksheet));
-    const std::vector<WorksheetRange> ranges{{0, 0}};
+    const std::vector<WorksheetRange> ranges{{0, 0}, {1, 2}};
     globals.AddRecord(new ExternSheetRecord(&ranges));
     globals.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
 
@@ -142,7 +142,10 @@ TEST(XlrdReadsRecords, GlobalsRecordsAndWorksheetNames)
               "user_name Quill Marsh\n"
               "sheet Sheet1\n"
               "sheet M\xC3\xA4rz\n"
-              "sheet \xE6\x97\xA5\xE6\x9C\xAC\n");
+              "sheet \xE6\x97\xA5\xE6\x9C\xAC\n"
+              "supbook 1\n"
+              "xti 0 0 0\n"
+              "xti 0 1 2\n");
 }
 
 TEST(XlrdReadsRecords, FontsAndCellFormats)
@@ -169,7 +172,10 @@ TEST(XlrdReadsRecords, FontsAndCellFormats)
     std::string sExpected =
         "codepage 1200\n"
         "user_name Quill Marsh\n"
-        "sheet Sheet1\n";
+        "sheet Sheet1\n"
+        "supbook 1\n"
+        "xti 0 0 0\n"
+        "xti 0 1 2\n";
     for (int i = 0; i < 4; ++i)
         sExpected += "font Arial 200 400 0 0 32767\n";
     sExpected += "font Dummy Font 0 400 0 0 0\n";  // xlrd's own placeholder for the unused index 4
