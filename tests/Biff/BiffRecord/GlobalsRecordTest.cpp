@@ -16,6 +16,7 @@
 #include "Biff/BiffRecord/Date1904.h"
 #include "Biff/BiffRecord/Excel9File.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
+#include "Biff/BiffRecord/FailedCheck.h"
 #include "Biff/BiffRecord/HideObj.h"
 #include "Biff/BiffRecord/InterfaceEnd.h"
 #include "Biff/BiffRecord/InterfaceHdr.h"
@@ -249,4 +250,18 @@ TEST(ExternSheetRecord, RefusesCountsPromisingMoreThanItsData)
             << szData;
     }
     EXPECT_EQ(ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex("00 00"))->GetNumXti(), 0);
+}
+
+TEST(GlobalsRecords, AccessorsOfDamagedRecordsStayInsideTheirDataWhenChecksCarryOn)
+{
+    BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+    std::unique_ptr<SheetRecord> pSheet =
+        ReadFromBytes<SheetRecord>(BiffRecord::TYPE_SHEET, Hex("00 00 00 00 00 00 06 00 53 68"));
+    EXPECT_EQ(pSheet->GetName().substr(0, 2), "Sh");
+    std::unique_ptr<ExternSheetRecord> pExternSheet =
+        ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex("03 00 00 00 01 00 02 00 00 00"));
+    EXPECT_EQ(pExternSheet->GetXti(0).GetUint16(4), 2);
+    EXPECT_EQ(pExternSheet->GetXti(1).GetSize(), 0u);
+    EXPECT_EQ(pExternSheet->GetXti(2).GetSize(), 0u);
+    EXPECT_LT(0, carryOn.GetFailedChecks());
 }

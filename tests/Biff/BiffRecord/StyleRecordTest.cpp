@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Biff/BiffRecord/Font.h"
 #include "Biff/BiffRecord/Format.h"
 #include "Biff/BiffRecord/PaletteRecord.h"
+#include "Biff/BiffRecord/XF.h"
+#include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/BiffRecord/XFExt.h"
+#include "Biff/BiffRecord/FailedCheck.h"
 #include "Biff/DefaultPalette.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
@@ -173,4 +177,32 @@ TEST(DefaultPalette, HoldsTheBasicColoursAndTheDefaultPalette)
     EXPECT_TRUE(DefaultPalette::GetColour(30).Equals(std::make_unique<Color>(0, 102, 204).get()));
     EXPECT_TRUE(DefaultPalette::GetColour(55).Equals(std::make_unique<Color>(150, 150, 150).get()));
     EXPECT_THROW(DefaultPalette::GetColour(64), std::runtime_error);
+}
+
+TEST(StyleRecords, AccessorsOfDamagedRecordsStayInsideTheirDataWhenChecksCarryOn)
+{
+    BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+    // A FONT whose name runs past its data, an XF and an XFCRC cut short, an
+    // XFEXT whose entry runs past its data and a PALETTE promising 9 colours.
+    std::unique_ptr<Font> pFont =
+        ReadFromBytes<Font>(BiffRecord::TYPE_FONT, Hex("DC 00 02 00 FF 7F BC 02 00 00 01 02 00 B5 09 01 41"));
+    EXPECT_EQ(pFont->GetSize(), 14);
+    EXPECT_TRUE(pFont->GetItalic());
+    EXPECT_EQ(pFont->GetName().size(), 9u);
+    std::unique_ptr<XF> pXF =
+        ReadFromBytes<XF>(BiffRecord::TYPE_XF, Hex("05 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 06"));
+    EXPECT_EQ(pXF->GetFontIndex(), 5);
+    EXPECT_EQ(pXF->GetBackgroundColourIndex(), 0);
+    EXPECT_TRUE(pXF->GetHasXFExt());
+    std::unique_ptr<XFCRC> pXFCRC = ReadFromBytes<XFCRC>(BiffRecord::TYPE_XF_CRC, Hex("7C 08 00 00"));
+    EXPECT_FALSE(pXFCRC->IsValid({pXF.get()}));
+    std::unique_ptr<XFExt> pXFExt = ReadFromBytes<XFExt>(
+        BiffRecord::TYPE_XF_EXT, Hex("7D 08 00 00 00 00 00 00 00 00 00 00 00 00 05 00 00 00 01 00 04 00 14 00 02 00"));
+    EXPECT_EQ(pXFExt->GetFillColour(), nullptr);
+    EXPECT_EQ(pXFExt->GetXfIndex(), 5);
+    std::vector<uint8_t> palette = PaletteData(8);
+    palette[0] = 9;
+    std::unique_ptr<BiffRecord> pPalette = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, palette);
+    EXPECT_EQ(PaletteRecord::GetColour(pPalette.get(), 8), 0u);
+    EXPECT_LT(0, carryOn.GetFailedChecks());
 }
