@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Biff/BiffRecord/ParsedExpression/ParsedExpressionRecord.h"
+#include "Biff/BiffRecord/ParsedExpression/PtgUminusRecord.h"
 #include "Formula/Area3dToken.h"
 #include "Formula/AreaToken.h"
 #include "Formula/BoolToken.h"
@@ -64,6 +65,8 @@ Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals
     while (nConsumed < nSize) {
         const std::unique_ptr<ParsedExpressionRecord> pRecord =
             ParsedExpressionRecord::CreateFromData(pData + nConsumed, static_cast<uint16_t>(nSize - nConsumed));
+        if (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber())
+            break;  // the minus of anything but a number has no place in the token list
         std::unique_ptr<Token> pToken = pRecord->GetToken(pGlobals);
         if (pToken)
             m_tokenVector.push_back(std::move(pToken));
@@ -74,6 +77,22 @@ Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals
 }
 
 Formula::~Formula() = default;
+
+bool Formula::NegateLastNumber()
+{
+    if (m_tokenVector.empty())
+        return false;
+    const Token* pLast = m_tokenVector.back().get();
+    double fValue = 0;
+    if (const IntToken* pInt = dynamic_cast<const IntToken*>(pLast))
+        fValue = pInt->GetValue();
+    else if (const NumToken* pNum = dynamic_cast<const NumToken*>(pLast))
+        fValue = pNum->GetValue();
+    else
+        return false;
+    m_tokenVector.back() = std::make_unique<NumToken>(-fValue);
+    return true;
+}
 
 const Token* Formula::GetTokenByIndex(size_t nIndex) const
 {

@@ -46,6 +46,10 @@ public:
     const Token* GetTokenByIndex(size_t nIndex) const;
 
 private:
+    // Folds a unary minus into the number constant it applies to; false when
+    // the last token is no number.
+    bool NegateLastNumber();
+
     // The text parser: each routine appends the tokens of the text it reads.
     // Operators apply from left to right, only parentheses group.
     uint8_t Parse(std::string_view sText, WorksheetImplementation* pContext);

@@ -80,7 +80,7 @@ TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
 
 TEST(FormulaEncodeTest, DecodingStopsAtTheFirstPtgWithoutARecord)
 {
-    const std::vector<uint8_t> stops = Hex("1E 01 00 13 1E 02 00");
+    const std::vector<uint8_t> stops = Hex("1E 01 00 14 1E 02 00");
     EXPECT_EQ(DescribeTokens(Formula(stops.data(), static_cast<uint16_t>(stops.size()), nullptr)),
               (std::vector<std::string>{"1"}));
     const std::vector<uint8_t> skipsIf = Hex("19 02 00 00 1E 01 00");
@@ -90,6 +90,31 @@ TEST(FormulaEncodeTest, DecodingStopsAtTheFirstPtgWithoutARecord)
     const std::vector<uint8_t> classes = Hex("24 00 00 00 C0 64 01 00 00 C0 45 00 00 01 00 00 C0 00 C0 21 18 00 62 03 04 00");
     EXPECT_EQ(DescribeTokens(Formula(classes.data(), static_cast<uint16_t>(classes.size()), nullptr)),
               (std::vector<std::string>{"A1", "A2", "A1:A2", "ABS/1", "SUM/3"}));
+}
+
+struct DecodeCase {
+    std::string sBytes;
+    std::vector<std::string> tokens;
+};
+
+// Other programs write a negative constant as the number and a unary minus.
+TEST(FormulaEncodeTest, AUnaryMinusOfANumberReadsAsTheNegativeNumber)
+{
+    const std::vector<DecodeCase> cases = {
+        {"44 00 00 00 C0 1E 01 00 13 05", {"A1", "num:-1", "*"}},
+        {"1F 00 00 00 00 00 00 04 40 13 42 01 18 00", {"num:-2.5", "ABS/1"}},
+        {"1E 01 00 13 13", {"num:1"}},
+        {"1E 00 00 13", {"num:-0"}},
+        // The minus of a reference or an expression has no token: reading stops before it.
+        {"44 00 00 00 C0 13 1E 01 00 03", {"A1"}},
+        {"1E 01 00 1E 02 00 03 15 13", {"1", "2", "+", "paren/1"}},
+        {"13 1E 01 00", {}},
+    };
+    for (const DecodeCase& decodeCase : cases) {
+        const std::vector<uint8_t> bytes = Hex(decodeCase.sBytes);
+        EXPECT_EQ(DescribeTokens(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr)), decodeCase.tokens)
+            << decodeCase.sBytes;
+    }
 }
 
 TEST(FormulaEncodeTest, AnExpressionTooLongForARecordFailsBeforeAllocating)

@@ -38,6 +38,7 @@ TEST(FormulaOracleTest, ReadsTheFormulasXlwtWrites)
         {"A1-(B1-C1)", "=A1-(B1-C1)"},
         {"TRUE", "=TRUE"},
         {"MAX($A$1:B$9)/3.5", "=MAX($A$1:B$9)/3.5"},
+        {"ABS(-2.5)*-1", "=ABS(-2.5)*-1"},
     };
     std::vector<std::string> texts;
     for (const OracleCase& oracleCase : cases)

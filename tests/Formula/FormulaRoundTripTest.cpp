@@ -85,6 +85,8 @@ TEST_F(FormulaRoundTripTest, ListsOfOtherProgramsKeepTheirMeaning)
         "24 00 00 00 C0 41 18 00 64 01 00 00 C0 21 0F 00 05",
         // a string with quotes, a bool, a call of IF with an operator in its middle argument
         "17 03 01 61 00 22 00 62 00 1D 01 1E 01 00 1E 02 00 05 42 03 01 00",
+        // negative constants as a number and a unary minus, as right operands too
+        "44 00 00 00 C0 1E 01 00 13 05 1F 00 00 00 00 00 00 04 40 13 04",
     };
     for (const std::string& sBytes : byteSequences) {
         const std::vector<uint8_t> bytes = Hex(sBytes);

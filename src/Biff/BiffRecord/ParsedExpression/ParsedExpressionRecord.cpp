@@ -19,6 +19,7 @@
 #include "Biff/BiffRecord/ParsedExpression/PtgRef3dRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgRefRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgStrRecord.h"
+#include "Biff/BiffRecord/ParsedExpression/PtgUminusRecord.h"
 #include "Formula/FunctionTable.h"
 #include "Formula/Token.h"
 #include "model/Coordinate.h"
@@ -106,6 +107,8 @@ std::unique_ptr<ParsedExpressionRecord> ParsedExpressionRecord::CreateFromData(c
     if (IsClassedPtg(nCode))
         return CreateClassedRecord(pData, nDataSize);
     switch (nCode) {
+    case PtgUminusRecord::PTG:
+        return std::make_unique<PtgUminusRecord>(pData, nDataSize);
     case PtgParenRecord::PTG:
         return std::make_unique<PtgParenRecord>(pData, nDataSize);
     case PtgStrRecord::PTG:
