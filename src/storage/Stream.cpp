@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include <utf8.h>
@@ -184,9 +185,11 @@ bool Stream::SetSize(uint32_t nSize)
     if (m_pSectorChain->GetSectorSize() == nSectorSize) {
         GrowSectorChain(m_pSectorChain, nNumSector);
     } else {
-        SectorChain* pNewChain = new SectorChain(nSectorSize);
-        GrowSectorChain(pNewChain, nNumSector);
-        MoveToSectorChain(pNewChain, nOldSize);
+        // Owned here until it replaces the old chain: growing it may fail a
+        // check in a loaded container whose table names sectors the file lacks.
+        std::unique_ptr<SectorChain> pNewChain(new SectorChain(nSectorSize));
+        GrowSectorChain(pNewChain.get(), nNumSector);
+        MoveToSectorChain(std::move(pNewChain), nOldSize);
     }
     if (m_pSectorChain->GetNumSector() != 0)
         m_dataStruct.nStartSectorId = m_pSectorChain->GetSector(0)->GetSectorId();
@@ -194,7 +197,7 @@ bool Stream::SetSize(uint32_t nSize)
     return true;
 }
 
-void Stream::MoveToSectorChain(SectorChain* pNewChain, uint32_t nOldSize)
+void Stream::MoveToSectorChain(std::unique_ptr<SectorChain> pNewChain, uint32_t nOldSize)
 {
     SectorChain* pOldChain = m_pSectorChain;
     // One side of a move is always below the cutoff, so this stays small.
@@ -208,7 +211,7 @@ void Stream::MoveToSectorChain(SectorChain* pNewChain, uint32_t nOldSize)
     for (uint32_t i = 0; i < pOldChain->GetNumSector(); ++i)
         pOldTable->SetEntry(pOldChain->GetSector(i)->GetSectorId(), SectorAllocationTable::FREE_SECTOR);
     delete pOldChain;
-    m_pSectorChain = pNewChain;
+    m_pSectorChain = pNewChain.release();
 }
 
 void Stream::Read(uint32_t nSize, void* pDestination)

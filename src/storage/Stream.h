@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Ledgerkite {
@@ -93,7 +94,7 @@ private:
     SectorChain* CreateSectorChain(uint32_t nSize) const;
     void GrowSectorChain(SectorChain* pSectorChain, uint32_t nNumSector);
     // Moves the data to a chain of the other sector kind and frees the old sectors.
-    void MoveToSectorChain(SectorChain* pNewChain, uint32_t nOldSize);
+    void MoveToSectorChain(std::unique_ptr<SectorChain> pNewChain, uint32_t nOldSize);
     bool CheckSectorChain() const;
     void WriteBack();
     // Writes back only nStartSectorId and nSize, which follow each other in the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckFailure.h"
 #include "CompoundFileImage.h"
 #include "OlefileListing.h"
 #include "TestSupport.h"
@@ -197,4 +198,24 @@ TEST(CompoundFileLoad, LoadedStreamsCanBeWrittenAndSavedAgain)
     std::vector<uint8_t> expected = Pattern(3000, 6);
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(StorageTest::ReadWithOlefile(sRewritten).streams.at("Workbook"), expected);
+}
+
+// Other writers leave out the free sectors at the end of a file, though its
+// table still lists them: growing a loaded stream onto one fails a check,
+// and the half-built chain must not be lost.
+TEST(CompoundFileLoad, GrowingOntoASectorTheFileLacksFailsACheck)
+{
+    CompoundFile source(512, 64, 4096);
+    WriteStream(source, "Workbook", Pattern(300, 8));
+    CompoundFileImage image = CompoundFileImage::FromContainer(source, "truncated-free");
+    image.Bytes().resize(image.GetSectorOffset(20));
+
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(image.Write("truncated-free.cfb").c_str()));
+    Stream* pStream = compoundFile.GetStream("Workbook");
+    ASSERT_NE(pStream, nullptr);
+    EXPECT_EQ(ReadStream(compoundFile, "Workbook"), Pattern(300, 8));
+    const std::vector<uint8_t> tail = Pattern(5000, 9);
+    EXPECT_TRUE(StorageTest::FailsCheck([&] { pStream->Write(uint32_t(tail.size()), tail.data()); },
+                                        "nSectorId < int32_t(m_pSectorVector.size())"));
 }
