@@ -123,6 +123,31 @@ TEST(CompoundFileCreation, StreamMovesToRegularSectorsAtTheCutoff)
     EXPECT_EQ(readBack, bytes);
 }
 
+TEST(CompoundFileCreation, StreamOneByteBelowTheCutoffStaysInShortSectors)
+{
+    CompoundFile compoundFile(512, 64, 4096);
+    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    const std::vector<uint8_t> bytes(4095, 0xA5);
+    pStream->Write(4095, bytes.data());
+    EXPECT_EQ(pStream->GetSectorChain()->GetSectorSize(), 64u);
+    EXPECT_EQ(ChainIds(pStream->GetSectorChain()), Range(0, 63));
+    const SectorAllocationTable* pShortTable = compoundFile.GetSectorAllocationTable(true);
+    for (int i = 0; i < 63; ++i)
+        EXPECT_EQ(pShortTable->GetEntry(i), i + 1);
+    EXPECT_EQ(pShortTable->GetEntry(63), -2);
+    EXPECT_EQ(pShortTable->GetNumFreeEntry(), 64);
+    EXPECT_EQ(compoundFile.GetSectorAllocationTable(false)->GetNumFreeEntry(), 108);
+
+    const ByteView entry(compoundFile.GetSector(1, false)->GetDataPointer() + 128, 128);
+    EXPECT_EQ(entry.GetInt32(116), 0);
+    EXPECT_EQ(entry.GetUint32(120), 4095u);
+    // Saving copies the short sectors into the root entry's chain, from sector 3 on.
+    ASSERT_TRUE(compoundFile.Save(TestSupport::TemporaryPath("below-cutoff-exact.cfb").c_str()));
+    const Sector* pLastRootSector = compoundFile.GetSector(3 + 4095 / 512, false);
+    EXPECT_EQ(pLastRootSector->GetDataPointer()[4094 % 512], 0xA5);
+    EXPECT_EQ(pLastRootSector->GetDataPointer()[4095 % 512], 0x00);
+}
+
 TEST(CompoundFileCreation, StreamPastTheFreeSectorsGetsASecondTableSector)
 {
     CompoundFile compoundFile(512, 64, 4096);
