@@ -22,8 +22,8 @@ const uint16_t HEADER_BYTE_ORDER = 0xFFFE;
 const uint16_t VERSION_3_SECTOR_SHIFT = 9;
 const uint16_t VERSION_4_SECTOR_SHIFT = 12;
 const uint16_t SHORT_SECTOR_SHIFT = 6;
-// Sectors read from a file in one fread while loading.
-const uint32_t NUM_SECTOR_PER_READ = 256;
+// Sectors read or written in one fread or fwrite.
+const uint32_t NUM_SECTOR_PER_TRANSFER = 256;
 // Beyond twice its sectors, a file is making chains share sectors.
 const uint64_t LOADED_SECTOR_APPEND_SLACK = 16;
 
@@ -317,10 +317,10 @@ bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
     const uint64_t nNumSector = nNumWhole >= 1 ? nNumWhole - 1 : 0;
     if (nNumSector != 0 && fseek(pFile, long(nSectorSize), SEEK_SET) != 0)
         return false;
-    std::vector<uint8_t> buffer(size_t(nSectorSize) * NUM_SECTOR_PER_READ);
+    std::vector<uint8_t> buffer(size_t(nSectorSize) * NUM_SECTOR_PER_TRANSFER);
     m_pSectorVector.reserve(size_t(nNumSector));
     while (m_pSectorVector.size() < nNumSector) {
-        const size_t nCount = size_t(std::min<uint64_t>(NUM_SECTOR_PER_READ, nNumSector - m_pSectorVector.size()));
+        const size_t nCount = size_t(std::min<uint64_t>(NUM_SECTOR_PER_TRANSFER, nNumSector - m_pSectorVector.size()));
         // Sectors are only ever made from bytes that were actually read.
         if (fread(buffer.data(), nSectorSize, nCount, pFile) != nCount)
             return false;
@@ -410,8 +410,14 @@ bool CompoundFile::WriteSectors(FILE* pFile)
     std::copy(m_header.GetData(), m_header.GetData() + CompoundFileHeader::SIZE, headerSector.begin());
     if (fwrite(headerSector.data(), 1, headerSector.size(), pFile) != headerSector.size())
         return false;
-    for (const Sector* pSector : m_pSectorVector) {
-        if (fwrite(pSector->GetDataPointer(), 1, pSector->GetDataSize(), pFile) != pSector->GetDataSize())
+    // Gathered into runs: one fwrite per sector would cost a system call for
+    // every few sectors.
+    std::vector<uint8_t> buffer(size_t(nSectorSize) * NUM_SECTOR_PER_TRANSFER);
+    for (size_t nFirst = 0; nFirst < m_pSectorVector.size(); nFirst += NUM_SECTOR_PER_TRANSFER) {
+        const size_t nCount = std::min<size_t>(NUM_SECTOR_PER_TRANSFER, m_pSectorVector.size() - nFirst);
+        for (size_t i = 0; i < nCount; ++i)
+            std::copy_n(m_pSectorVector[nFirst + i]->GetDataPointer(), nSectorSize, buffer.data() + i * nSectorSize);
+        if (fwrite(buffer.data(), nSectorSize, nCount, pFile) != nCount)
             return false;
     }
     return true;

@@ -47,15 +47,20 @@ int SectorAllocationTable::GetNumFreeEntry() const
 
 bool SectorAllocationTable::CheckEntryIndex(int nIndex) const
 {
-    LK_ASSERT(nIndex >= 0);
-    LK_ASSERT(nIndex < int(GetDataSize() / sizeof(int)));
-    return nIndex >= 0 && nIndex < int(GetDataSize() / sizeof(int));
+    const bool bNotNegative = nIndex >= 0;
+    LK_ASSERT_TEXT(bNotNegative, "nIndex >= 0");
+    const bool bInside = nIndex < int(GetDataSize() / sizeof(int));
+    LK_ASSERT_TEXT(bInside, "nIndex < int(GetDataSize() / sizeof(int))");
+    return bNotNegative && bInside;
 }
 
 int SectorAllocationTable::GetEntry(int nIndex) const
 {
-    if (!CheckEntryIndex(nIndex))
-        return FREE_SECTOR;
+    return CheckEntryIndex(nIndex) ? ReadEntry(nIndex) : FREE_SECTOR;
+}
+
+int SectorAllocationTable::ReadEntry(int nIndex) const
+{
     const uint32_t nByteOffset = uint32_t(nIndex) * 4;
     const Sector* pSector = m_pSectorVector[nByteOffset / m_nSectorSize];
     return ByteView(pSector->GetDataPointer(), m_nSectorSize).GetInt32(nByteOffset % m_nSectorSize);
@@ -65,7 +70,7 @@ void SectorAllocationTable::SetEntry(int nIndex, int nValue)
 {
     if (!CheckEntryIndex(nIndex))
         return;
-    const int nOldValue = GetEntry(nIndex);
+    const int nOldValue = ReadEntry(nIndex);
     if (nOldValue == nValue)
         return;
     if (nValue == FREE_SECTOR) {
@@ -84,7 +89,7 @@ int SectorAllocationTable::GetFreeEntry()
 {
     const int nNumEntry = GetNumEntry();
     for (int i = m_nLowestFreeHint; i < nNumEntry; ++i) {
-        if (GetEntry(i) == FREE_SECTOR) {
+        if (ReadEntry(i) == FREE_SECTOR) {
             m_nLowestFreeHint = i;
             return i;
         }

@@ -34,6 +34,9 @@ protected:
     static void FillWithFreeEntries(Sector* pSector);
     // Checks nIndex against the table; false when it lies outside.
     bool CheckEntryIndex(int nIndex) const;
+    // Entry nIndex, which the caller has already checked. No table overrides
+    // GetEntry, so reading the words directly gives the same values.
+    int ReadEntry(int nIndex) const;
 
     int32_t m_nNumFreeEntry;
 

@@ -7,7 +7,8 @@
 
 namespace Ledgerkite {
 
-SectorChain::SectorChain(uint32_t nSectorSize) : m_nSectorSize(nSectorSize), m_nOffset(0)
+SectorChain::SectorChain(uint32_t nSectorSize)
+    : m_nSectorSize(nSectorSize), m_nOffset(0), m_nLargestSectorId(0), m_bSectorIdSetInUse(false)
 {
     LK_ASSERT(nSectorSize != 0);
     LK_ASSERT((nSectorSize & (nSectorSize - 1)) == 0);
@@ -23,12 +24,30 @@ void SectorChain::AppendSector(Sector* pSector)
     LK_ASSERT_TEXT(bRoom, "GetNumSector() < UINT32_MAX / m_nSectorSize");
     if (!bRoom)
         return;
-    const bool bNewId = !m_sectorIdSet.Contains(pSector->GetSectorId());
+    const int32_t nSectorId = pSector->GetSectorId();
+    const bool bNewId = IsNewSectorId(nSectorId);
     LK_ASSERT_TEXT(bNewId, "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()");
     if (!bNewId)
         return;
-    m_sectorIdSet.Insert(pSector->GetSectorId());
+    if (m_bSectorIdSetInUse)
+        m_sectorIdSet.Insert(nSectorId);
+    if (m_pSectorVector.empty() || nSectorId > m_nLargestSectorId)
+        m_nLargestSectorId = nSectorId;
     m_pSectorVector.push_back(pSector);
+}
+
+bool SectorChain::IsNewSectorId(int32_t nSectorId)
+{
+    if (m_pSectorVector.empty())
+        return true;
+    if (!m_bSectorIdSetInUse) {
+        if (nSectorId > m_nLargestSectorId)
+            return true;
+        for (const Sector* pHeld : m_pSectorVector)
+            m_sectorIdSet.Insert(pHeld->GetSectorId());
+        m_bSectorIdSetInUse = true;
+    }
+    return !m_sectorIdSet.Contains(nSectorId);
 }
 
 void SectorChain::AppendNewSector(Sector* pSector)

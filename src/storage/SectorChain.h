@@ -48,8 +48,16 @@ private:
     // Copies between the chain and pBuffer; bToChain gives the direction.
     void CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, bool bToChain) const;
 
-    // The ids held, so that the repeated-id check of an append costs O(1):
-    // that check is what stops a cyclic chain in a damaged file.
+    // True unless the chain already holds nSectorId.
+    bool IsNewSectorId(int32_t nSectorId);
+
+    // The repeated-id check is what stops a cyclic chain in a damaged file.
+    // While ids only rise, as the allocator and sound files hand them out, a
+    // new id above the largest one held needs no look-up; the set of ids is
+    // built the first time an id does not rise, and from then on costs O(1)
+    // per append.
+    int32_t m_nLargestSectorId;
+    bool m_bSectorIdSetInUse;
     SectorIdSet m_sectorIdSet;
 };
 

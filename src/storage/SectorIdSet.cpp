@@ -1,5 +1,7 @@
 #include "storage/SectorIdSet.h"
 
+#include <algorithm>
+
 namespace Ledgerkite {
 
 namespace {
@@ -13,7 +15,7 @@ uint64_t SlotValue(int32_t nSectorId)
 
 }  // namespace
 
-SectorIdSet::SectorIdSet() : m_slotVector(INITIAL_NUM_SLOT, 0), m_nCount(0) {}
+SectorIdSet::SectorIdSet() : m_nCount(0) {}
 
 size_t SectorIdSet::FindSlot(int32_t nSectorId) const
 {
@@ -28,7 +30,7 @@ size_t SectorIdSet::FindSlot(int32_t nSectorId) const
 
 bool SectorIdSet::Contains(int32_t nSectorId) const
 {
-    return m_slotVector[FindSlot(nSectorId)] != 0;
+    return !m_slotVector.empty() && m_slotVector[FindSlot(nSectorId)] != 0;
 }
 
 void SectorIdSet::Insert(int32_t nSectorId)
@@ -42,7 +44,7 @@ void SectorIdSet::Insert(int32_t nSectorId)
 
 void SectorIdSet::Grow()
 {
-    std::vector<uint64_t> oldSlotVector(2 * m_slotVector.size(), 0);
+    std::vector<uint64_t> oldSlotVector(std::max(2 * m_slotVector.size(), INITIAL_NUM_SLOT), 0);
     oldSlotVector.swap(m_slotVector);
     for (uint64_t nValue : oldSlotVector) {
         if (nValue != 0)

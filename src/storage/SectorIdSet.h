@@ -22,7 +22,8 @@ private:
     void Grow();
 
     // Slots hold the id's 32 bits plus one, so that 0 marks an empty slot and
-    // every int32 id, negative ones included, can be stored.
+    // every int32 id, negative ones included, can be stored. No slot exists
+    // before the first insert: most chains never need one.
     std::vector<uint64_t> m_slotVector;
     size_t m_nCount;
 };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <iterator>
 #include <numeric>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "CheckFailure.h"
@@ -90,6 +93,35 @@ TEST_F(ThreeSectorChain, RefusesARepeatedIdAndAWrongSize)
     Sector smallSector(20, nullptr, 64);
     EXPECT_TRUE(FailsCheck([&] { m_chain.AppendSector(&smallSector); }, "pSector->GetDataSize() == m_nSectorSize"));
     EXPECT_EQ(m_chain.GetNumSector(), 3u);
+}
+
+// Rising runs, then ids that fall back onto held ones or between them: the
+// repeated-id check refuses exactly the ids already in the chain.
+TEST(SectorChain, RefusesExactlyTheIdsItHolds)
+{
+    std::vector<int32_t> ids;
+    for (int32_t i = 20; i < 300; ++i)
+        ids.push_back(i);
+    const int32_t aFallingBack[] = {299, 20, 5, 150, 301, 300, 5, -7, 310, 305, 310, -7};
+    ids.insert(ids.end(), std::begin(aFallingBack), std::end(aFallingBack));
+    std::mt19937 generator(3);
+    for (int i = 0; i < 500; ++i)
+        ids.push_back(int32_t(generator() % 1000));
+
+    SectorChain chain(64);
+    std::vector<std::unique_ptr<Sector>> sectors;
+    std::set<int32_t> held;
+    for (int32_t nId : ids) {
+        sectors.emplace_back(new Sector(nId, nullptr, 64));
+        if (held.insert(nId).second) {
+            chain.AppendSector(sectors.back().get());
+        } else {
+            EXPECT_TRUE(FailsCheck([&] { chain.AppendSector(sectors.back().get()); },
+                                   "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()"))
+                << nId;
+        }
+    }
+    EXPECT_EQ(chain.GetNumSector(), held.size());
 }
 
 TEST(SectorChain, EmptyChainAndSectorSizeChecks)
