@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
 #include "storage/MasterSectorAllocationTable.h"
 #include "storage/Sector.h"
@@ -56,6 +57,7 @@ CompoundFile::CompoundFile(uint32_t nSectorSize, uint32_t nShortSectorSize, uint
     m_header.SetShortSectorShift(Log2(nShortSectorSize));
     for (uint32_t i = 0; i < CompoundFileHeader::NUM_HEADER_MASTER_ENTRY; ++i)
         m_header.SetMasterSectorAllocationTableWord(i, SectorAllocationTable::FREE_SECTOR);
+    CreateSectorPools();
 
     m_pMasterSectorAllocationTable = new MasterSectorAllocationTable(nSectorSize, &m_header);
     m_header.SetFirstMasterSectorAllocationTableSectorId(SectorAllocationTable::END_OF_CHAIN);
@@ -96,11 +98,24 @@ void CompoundFile::DeleteContents()
     m_pShortSectorAllocationTable = nullptr;
     m_pStreamDirectory = nullptr;
     for (Sector* pSector : m_pSectorVector)
-        delete pSector;
+        Sector::DestroyInPool(*m_pSectorPool[0], pSector);
     for (Sector* pSector : m_pShortSectorVector)
-        delete pSector;
+        Sector::DestroyInPool(*m_pSectorPool[1], pSector);
     m_pSectorVector.clear();
     m_pShortSectorVector.clear();
+    m_pSectorPool[0].reset();
+    m_pSectorPool[1].reset();
+}
+
+void CompoundFile::CreateSectorPools()
+{
+    for (bool bShort : {false, true})
+        m_pSectorPool[bShort ? 1 : 0].reset(new BlockPool(Sector::GetPoolBlockSize(GetSectorSize(bShort))));
+}
+
+Sector* CompoundFile::CreateSector(int32_t nSectorId, const uint8_t* pData, bool bShort)
+{
+    return Sector::CreateInPool(*m_pSectorPool[bShort ? 1 : 0], nSectorId, pData, GetSectorSize(bShort));
 }
 
 Stream* CompoundFile::CreateStream(const char* szName, int eType)
@@ -144,7 +159,7 @@ Sector* CompoundFile::GetSector(int nSectorId, bool bShort) const
 
 Sector* CompoundFile::AppendNewStoreSector()
 {
-    Sector* pSector = new Sector(int32_t(m_pSectorVector.size()), nullptr, GetSectorSize(false));
+    Sector* pSector = CreateSector(int32_t(m_pSectorVector.size()), nullptr, false);
     m_pSectorVector.push_back(pSector);
     return pSector;
 }
@@ -197,7 +212,7 @@ void CompoundFile::ExtendShortSectorAllocationTable()
     const uint32_t nNumShortSector = uint32_t(m_pShortSectorAllocationTable->GetNumEntry());
     m_pStreamDirectory->GetStream(0)->SetSize(GetSectorSize(true) * nNumShortSector);
     while (m_pShortSectorVector.size() < nNumShortSector)
-        m_pShortSectorVector.push_back(new Sector(int32_t(m_pShortSectorVector.size()), nullptr, GetSectorSize(true)));
+        m_pShortSectorVector.push_back(CreateSector(int32_t(m_pShortSectorVector.size()), nullptr, true));
 }
 
 void CompoundFile::ExtendRegularSectorAllocationTable()
@@ -302,8 +317,10 @@ bool CompoundFile::ReadFile(const char* szPath)
                  fseek(pFile, 0, SEEK_SET) == 0 &&
                  fread(m_header.GetData(), 1, CompoundFileHeader::SIZE, pFile) == CompoundFileHeader::SIZE &&
                  m_header.HasSignature() && HasValidShifts();
-    if (bRead)
+    if (bRead) {
+        CreateSectorPools();
         bRead = ReadSectors(pFile, uint64_t(nFileLength));
+    }
     // Closed before the tables are read, so a failed check cannot leave it open.
     fclose(pFile);
     return bRead;
@@ -325,8 +342,7 @@ bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
         if (fread(buffer.data(), nSectorSize, nCount, pFile) != nCount)
             return false;
         for (size_t i = 0; i < nCount; ++i)
-            m_pSectorVector.push_back(
-                new Sector(int32_t(m_pSectorVector.size()), buffer.data() + i * nSectorSize, nSectorSize));
+            m_pSectorVector.push_back(CreateSector(int32_t(m_pSectorVector.size()), buffer.data() + i * nSectorSize, false));
     }
     return true;
 }
@@ -388,7 +404,7 @@ void CompoundFile::CutShortSectors()
     m_pShortSectorVector.reserve(nNumShortSector);
     for (uint32_t i = 0; i < nNumShortSector; ++i) {
         pRootChain->GetData(i * nShortSectorSize, nShortSectorSize, buffer.data());
-        m_pShortSectorVector.push_back(new Sector(int32_t(i), buffer.data(), nShortSectorSize));
+        m_pShortSectorVector.push_back(CreateSector(int32_t(i), buffer.data(), true));
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "storage/CompoundFileHeader.h"
 
 namespace Ledgerkite {
 
+class BlockPool;
 class MasterSectorAllocationTable;
 class Sector;
 class SectorAllocationTable;
@@ -57,6 +59,10 @@ public:
 
 private:
     void DeleteContents();
+    // Pools for sectors of the two sizes the header gives; none may be in use.
+    void CreateSectorPools();
+    // A sector of the regular or the short size, in that size's pool.
+    Sector* CreateSector(int32_t nSectorId, const uint8_t* pData, bool bShort);
     void ExtendShortSectorAllocationTable();
     void ExtendRegularSectorAllocationTable();
     // Creates a zero-filled sector with the next id and adds it to the store.
@@ -86,6 +92,8 @@ private:
     StreamDirectory* m_pStreamDirectory;
     std::vector<Sector*> m_pSectorVector;
     std::vector<Sector*> m_pShortSectorVector;
+    // Regular and short sectors are carved from these, a chunk at a time.
+    std::unique_ptr<BlockPool> m_pSectorPool[2];
     // Sectors appended to chains while loading, regular and short.
     uint64_t m_nNumLoadedSectorAppend[2];
 };

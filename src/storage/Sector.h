@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Ledgerkite {
 
+class BlockPool;
 class SectorImplementation;
 
 // One fixed-size block of a compound file held in memory, numbered by its
@@ -18,6 +20,13 @@ public:
     Sector(const Sector&) = delete;
     Sector& operator=(const Sector&) = delete;
 
+    // A sector whose handle, fields and bytes share one block of the pool, so
+    // that a container's many sectors of one size cost no allocation each.
+    // The pool's blocks must hold GetPoolBlockSize(nDataSize) bytes.
+    static size_t GetPoolBlockSize(uint32_t nDataSize);
+    static Sector* CreateInPool(BlockPool& pool, int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize);
+    static void DestroyInPool(BlockPool& pool, Sector* pSector);
+
     int32_t GetSectorId() const;
     uint32_t GetDataSize() const;
     uint8_t* GetDataPointer();
@@ -27,6 +36,10 @@ public:
     void SetData(uint32_t nOffset, uint32_t nSize, const void* pSource);
 
 private:
+    // Takes a block of the right size for the fields and nDataSize bytes, or
+    // allocates one when pBlock is NULL.
+    Sector(int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize, void* pBlock);
+
     SectorImplementation* m_pImplementation;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CheckFailure.h"
+#include "model/BlockPool.h"
 
 using namespace Ledgerkite;
 using StorageTest::FailsCheck;
@@ -27,6 +28,31 @@ TEST(Sector, NullDataIsZeroFilledAndGivenDataIsCopied)
     copiedSector.GetData(0, 2, aBytes);
     EXPECT_EQ(aBytes[0], 1);
     EXPECT_EQ(aBytes[1], 2);
+}
+
+// Blocks freed by destroyed sectors are handed out again: a reused block
+// must not keep the old sector's bytes or spill into its neighbours.
+TEST(Sector, PooledSectorsKeepTheirOwnBytes)
+{
+    BlockPool pool(Sector::GetPoolBlockSize(64));
+    std::vector<Sector*> sectors;
+    for (int32_t i = 0; i < 40; ++i) {
+        const std::vector<uint8_t> bytes(64, uint8_t(i));
+        sectors.push_back(Sector::CreateInPool(pool, i, bytes.data(), 64));
+    }
+    for (size_t i = 0; i < sectors.size(); i += 2)
+        Sector::DestroyInPool(pool, sectors[i]);
+    for (size_t i = 0; i < sectors.size(); i += 2)
+        sectors[i] = Sector::CreateInPool(pool, int32_t(100 + i), nullptr, 64);
+    for (size_t i = 0; i < sectors.size(); ++i) {
+        const bool bRecreated = i % 2 == 0;
+        EXPECT_EQ(sectors[i]->GetSectorId(), int32_t(bRecreated ? 100 + i : i));
+        EXPECT_EQ(sectors[i]->GetDataSize(), 64u);
+        const std::vector<uint8_t> expected(64, bRecreated ? 0 : uint8_t(i));
+        EXPECT_EQ(std::vector<uint8_t>(sectors[i]->GetDataPointer(), sectors[i]->GetDataPointer() + 64), expected);
+    }
+    for (Sector* pSector : sectors)
+        Sector::DestroyInPool(pool, pSector);
 }
 
 TEST(Sector, RefusesSizesThatAreNoPowerOfTwoOrZero)
