@@ -109,8 +109,10 @@ void CompoundFile::DeleteContents()
 
 void CompoundFile::CreateSectorPools()
 {
-    for (bool bShort : {false, true})
-        m_pSectorPool[bShort ? 1 : 0].reset(new BlockPool(Sector::GetPoolBlockSize(GetSectorSize(bShort))));
+    for (bool bShort : {false, true}) {
+        const size_t nBlockSize = Sector::GetPoolBlockSize(GetSectorSize(bShort));
+        m_pSectorPool[bShort ? 1 : 0].reset(new BlockPool(nBlockSize, Sector::GetPoolBlockAlignment()));
+    }
 }
 
 Sector* CompoundFile::CreateSector(int32_t nSectorId, const uint8_t* pData, bool bShort)

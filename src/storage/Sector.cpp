@@ -1,5 +1,6 @@
 #include "storage/Sector.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -57,7 +58,8 @@ const size_t POOLED_HANDLE_SIZE = (sizeof(Sector) + alignof(SectorImplementation
 
 }  // namespace
 
-Sector::Sector(int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize) : Sector(nSectorId, pData, nDataSize, nullptr)
+Sector::Sector(int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize)
+    : Sector(nSectorId, pData, nDataSize, nullptr)
 {
 }
 
@@ -81,6 +83,11 @@ Sector::~Sector()
 size_t Sector::GetPoolBlockSize(uint32_t nDataSize)
 {
     return POOLED_HANDLE_SIZE + SectorImplementation::GetBlockSize(nDataSize);
+}
+
+size_t Sector::GetPoolBlockAlignment()
+{
+    return std::max(alignof(Sector), alignof(SectorImplementation));
 }
 
 Sector* Sector::CreateInPool(BlockPool& pool, int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize)

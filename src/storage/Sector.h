@@ -22,8 +22,10 @@ public:
 
     // A sector whose handle, fields and bytes share one block of the pool, so
     // that a container's many sectors of one size cost no allocation each.
-    // The pool's blocks must hold GetPoolBlockSize(nDataSize) bytes.
+    // The pool's blocks must hold GetPoolBlockSize(nDataSize) bytes aligned
+    // to GetPoolBlockAlignment().
     static size_t GetPoolBlockSize(uint32_t nDataSize);
+    static size_t GetPoolBlockAlignment();
     static Sector* CreateInPool(BlockPool& pool, int32_t nSectorId, const uint8_t* pData, uint32_t nDataSize);
     static void DestroyInPool(BlockPool& pool, Sector* pSector);
 

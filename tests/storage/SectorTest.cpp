@@ -34,7 +34,7 @@ TEST(Sector, NullDataIsZeroFilledAndGivenDataIsCopied)
 // must not keep the old sector's bytes or spill into its neighbours.
 TEST(Sector, PooledSectorsKeepTheirOwnBytes)
 {
-    BlockPool pool(Sector::GetPoolBlockSize(64));
+    BlockPool pool(Sector::GetPoolBlockSize(64), Sector::GetPoolBlockAlignment());
     std::vector<Sector*> sectors;
     for (int32_t i = 0; i < 40; ++i) {
         const std::vector<uint8_t> bytes(64, uint8_t(i));
