@@ -1,7 +1,8 @@
 // Writes and reads back one stream of 1 MB, 16 MB and 128 MB in a compound
 // file held in memory and prints the speed of each; the speeds should stay
 // flat as the size grows. The 128 MB write is compared with plain memcpy; a
-// 128 MB container is also saved and loaded.
+// 128 MB container is also saved and loaded. A destroyed container returns most of
+// its sectors' memory to the system, so every figure includes faulting in fresh pages.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
