@@ -33,6 +33,15 @@ $view->SetRed(50);
 $style->ClearColor();
 var_dump($view->GetRed(), $view->GetBlue(), $style->GetColor());
 
+// Nor does Clear of the workbook: the reconstructed view borrows nothing any more.
+$workbook = new Workbook();
+$style = $workbook->CreateStyle();
+$style->SetBackgroundColor(new Color(1, 1, 1));
+$view = $style->GetBackgroundColor();
+$view->__construct(20, 30, 40);
+$workbook->Clear();
+var_dump($view->Equals(new Color(20, 30, 40)));
+
 var_dump(count((new ReflectionClass('Color'))->getConstants()));
 ?>
 --EXPECT--
@@ -69,4 +78,5 @@ array(3) {
 int(50)
 int(7)
 NULL
+bool(true)
 int(0)

@@ -86,6 +86,22 @@ Report('SetColor after it', ['old view' => $objects['font colour'], 'new view' =
 $objects['style']->ClearBackgroundColor();
 Report('ClearBackgroundColor', array_slice($objects, 5));
 
+
+// Pictures on the last column or row, or beyond, are pushed off by an insertion.
+$workbook = new Workbook();
+$worksheet = $workbook->GetWorksheetByIndex(0);
+$pictures = [];
+foreach (['column 255' => [255, 0], 'column 65535' => [65535, 0], 'row 65535' => [0, 65535], 'column 254' => [254, 0]]
+        as $name => [$x, $y]) {
+    $pictures[$name] = $worksheet->CreatePicture(PngFile(2, 2));
+    $pictures[$name]->SetX($x);
+    $pictures[$name]->SetY($y);
+}
+$worksheet->InsertColumn(0);
+Report('InsertColumn(0) with pictures at the end', $pictures);
+$worksheet->InsertRow(0);
+Report('InsertRow(0) with pictures at the end', $pictures);
+var_dump($worksheet->GetNumPicture(), $pictures['column 254']->GetX(), $pictures['column 254']->GetY());
 [$workbook, $objects] = Fixture();
 $workbook->__destruct();
 Report('__destruct', $objects);
@@ -170,6 +186,19 @@ ClearBackgroundColor:
     font colour: alive
     background colour: Internal object is NULL!
     own colour: alive
+InsertColumn(0) with pictures at the end:
+    column 255: Internal object is NULL!
+    column 65535: Internal object is NULL!
+    row 65535: alive
+    column 254: alive
+InsertRow(0) with pictures at the end:
+    column 255: Internal object is NULL!
+    column 65535: Internal object is NULL!
+    row 65535: Internal object is NULL!
+    column 254: alive
+int(1)
+int(255)
+int(1)
 __destruct:
     worksheet: Internal object is NULL!
     cell C3: Internal object is NULL!

@@ -43,6 +43,27 @@ var_dump($first->GetCell(2, 3)->GetFloat(), $first->GetCell(0, 1)->GetString(), 
 $first->DeleteColumn(0);
 $first->DeleteRow(0);
 var_dump($b3->GetFloat(), $first->GetCell(1, 2)->GetFloat(), $first->GetCell(0, 0)->GetType());
+
+// The line operations and the size getters keep the low 16 bits of their line too.
+$lines = $workbook->CreateWorksheet();
+$lines->GetCell(0, 0)->SetString('A1');
+$lines->GetCell(1, 1)->SetString('B2');
+$lines->SetRowHeight(0, 33);
+$lines->SetColumnWidth(1, 99);
+var_dump($lines->GetRowHeight(65536), $lines->GetColumnWidth(65536 + 1));
+$lines->InsertRow(65536);
+$lines->InsertColumn(65536);
+var_dump($lines->GetCell(1, 1)->GetString(), $lines->GetCell(2, 2)->GetString(), $lines->GetRowHeight(1));
+$lines->DeleteRow(65536 + 1);
+$lines->DeleteColumn(65536 + 1);
+var_dump($lines->GetCell(1, 1)->GetString(), $lines->GetCell(0, 0)->GetType());
+$lines->GetCell(0, 65535)->SetString('last row');
+$lines->GetCell(255, 3)->SetString('last column');
+$lines->DeleteRow(-1);
+$lines->DeleteColumn(-1);  // column 65535 does not exist: nothing moves
+var_dump($lines->GetCell(0, 65535)->GetType(), $lines->GetCell(255, 3)->GetString());
+$lines->DeleteColumn(65536 + 255);
+var_dump($lines->GetCell(255, 3)->GetType());
 ?>
 --EXPECT--
 bool(false)
@@ -80,4 +101,14 @@ string(2) "A1"
 int(20)
 float(2.5)
 float(2.5)
+int(0)
+int(33)
+int(99)
+string(2) "A1"
+string(2) "B2"
+int(33)
+string(2) "B2"
+int(0)
+int(0)
+string(11) "last column"
 int(0)
