@@ -41,14 +41,4 @@ std::vector<uint8_t> DataOf(const BiffRecord& record)
     return std::vector<uint8_t>(record.GetData(), record.GetData() + record.GetDataSize());
 }
 
-bool FailsCheck(const std::function<void()>& action, const std::string& sCheck)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return std::string(error.what()).find("'" + sCheck + "'\n") != std::string::npos;
-    }
-    return false;
-}
-
 }  // namespace TestSupport

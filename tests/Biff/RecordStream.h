@@ -60,7 +60,4 @@ std::unique_ptr<RecordClass> ReadFromBytes(uint16_t nType, const std::vector<uin
 
 std::vector<uint8_t> DataOf(const Ledgerkite::BiffRecord& record);
 
-// True when the action fails the check whose text is sCheck.
-bool FailsCheck(const std::function<void()>& action, const std::string& sCheck);
-
 }  // namespace TestSupport

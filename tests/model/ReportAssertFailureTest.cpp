@@ -1,6 +1,7 @@
-#include "model/AssertFailureHandler.h"
 #include "model/ReportAssertFailure.h"
 #include "model/ValueToText.h"
+
+#include "CarryOnAfterFailedChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@ int CheckedValue(int nValue)
     nCheckLine = __LINE__; LK_ASSERT(nValue < 10);
     return nValue;
 }
-
-int CarryOnHandler(const char*, const char*, const char*, uint32_t)
-{
-    return 1;
-}
-
-// Restores the default handler even when the test body fails.
-class HandlerOverride {
-public:
-    explicit HandlerOverride(AssertFailureHandlerFunction pHandler) { AssertFailureHandler = pHandler; }
-    ~HandlerOverride() { AssertFailureHandler = DefaultAssertFailureHandler; }
-};
 
 }  // namespace
 
@@ -60,8 +49,9 @@ TEST(ReportAssertFailure, CheckWithExplicitTextReportsThatText)
 
 TEST(ReportAssertFailure, NonZeroHandlerLetsTheCheckFallThrough)
 {
-    HandlerOverride handler(CarryOnHandler);
+    TestSupport::CarryOnAfterFailedChecks carryOn;
     EXPECT_EQ(CheckedValue(12), 12);
+    EXPECT_EQ(carryOn.GetFailedChecks(), 1);
     EXPECT_EQ(ReportAssertFailure("x", "f.cpp", 1, "%d", 5), 1);
 }
 

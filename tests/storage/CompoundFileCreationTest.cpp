@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/ByteView.h"
 #include "storage/MasterSectorAllocationTable.h"
@@ -15,7 +15,7 @@
 #include "storage/StreamDirectory.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 namespace {
 

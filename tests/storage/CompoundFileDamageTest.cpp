@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CompoundFileImage.h"
-#include "model/AssertFailureHandler.h"
 #include "storage/Stream.h"
+#include "CarryOnAfterFailedChecks.h"
 
 using namespace Ledgerkite;
 using StorageTest::CompoundFileImage;
@@ -257,29 +257,13 @@ TEST(CompoundFileDamage, RandomBodiesBehindASoundHeaderNeverCrash)
     }
 }
 
-namespace {
-
-int CarryOnHandler(const char*, const char*, const char*, uint32_t)
-{
-    return 1;
-}
-
-// Restores the default handler even when the test body fails.
-class CarryOnHandlerScope {
-public:
-    CarryOnHandlerScope() { AssertFailureHandler = CarryOnHandler; }
-    ~CarryOnHandlerScope() { AssertFailureHandler = DefaultAssertFailureHandler; }
-};
-
-}  // namespace
-
 // A handler that lets failed checks carry on must not turn damage into a
 // crash or an endless loop: the checked code stops on its own.
 TEST(CompoundFileDamage, CarryingOnPastFailedChecksNeverCrashesOrHangs)
 {
     const CompoundFileImage base = MakeBaseImage();
     const CompoundFileImage master = MakeMasterImage();
-    CarryOnHandlerScope handlerScope;
+    TestSupport::CarryOnAfterFailedChecks carryOn;
     for (const DamageCase& damageCase : DamageCases()) {
         CompoundFileImage image = damageCase.bMasterImage ? master : base;
         damageCase.damage(image);

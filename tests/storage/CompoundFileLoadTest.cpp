@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "CompoundFileImage.h"
 #include "OlefileListing.h"
 #include "TestSupport.h"
@@ -216,6 +216,6 @@ TEST(CompoundFileLoad, GrowingOntoASectorTheFileLacksFailsACheck)
     ASSERT_NE(pStream, nullptr);
     EXPECT_EQ(ReadStream(compoundFile, "Workbook"), Pattern(300, 8));
     const std::vector<uint8_t> tail = Pattern(5000, 9);
-    EXPECT_TRUE(StorageTest::FailsCheck([&] { pStream->Write(uint32_t(tail.size()), tail.data()); },
+    EXPECT_TRUE(TestSupport::FailsCheck([&] { pStream->Write(uint32_t(tail.size()), tail.data()); },
                                         "nSectorId < int32_t(m_pSectorVector.size())"));
 }

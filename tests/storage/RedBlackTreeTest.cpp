@@ -5,11 +5,11 @@
 #include <random>
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "storage/RedBlackNode.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <random>
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "model/ByteView.h"
 #include "storage/CompoundFileHeader.h"
 #include "storage/MasterSectorAllocationTable.h"
 #include "storage/Sector.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 TEST(SectorAllocationTable, NewSectorAddsFreeEntries)
 {

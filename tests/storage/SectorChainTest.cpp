@@ -9,11 +9,11 @@
 #include <set>
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "storage/Sector.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 namespace {
 

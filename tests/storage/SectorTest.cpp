@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "model/BlockPool.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 TEST(Sector, NullDataIsZeroFilledAndGivenDataIsCopied)
 {

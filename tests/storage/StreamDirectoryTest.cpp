@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "storage/CompoundFile.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 namespace {
 

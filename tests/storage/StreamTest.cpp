@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "CheckFailure.h"
+#include "CheckFailures.h"
 #include "model/ByteView.h"
 #include "storage/CompoundFile.h"
 #include "storage/Sector.h"
@@ -13,7 +13,7 @@
 #include "storage/StreamDirectory.h"
 
 using namespace Ledgerkite;
-using StorageTest::FailsCheck;
+using TestSupport::FailsCheck;
 
 namespace {
 

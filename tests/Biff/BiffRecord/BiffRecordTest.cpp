@@ -9,6 +9,7 @@
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
 #include "storage/Stream.h"
+#include "CheckFailures.h"
 
 using namespace Ledgerkite;
 using TestSupport::DataOf;

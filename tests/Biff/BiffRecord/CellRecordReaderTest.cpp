@@ -29,13 +29,14 @@
 #include <string>
 
 #include "Biff/RecordStream.h"
-#include "FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "TestSupport.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
-using BiffRecordTest::CarryOnAfterFailedChecks;
-using BiffRecordTest::FailedCheck;
+using TestSupport::CarryOnAfterFailedChecks;
+using TestSupport::FailedCheck;
 using TestSupport::RecordStream;
 using TestSupport::Hex;
 

@@ -17,11 +17,11 @@
 #include <memory>
 #include <vector>
 
-#include "FailedCheck.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;
-using BiffRecordTest::FailedCheck;
+using TestSupport::FailedCheck;
 using TestSupport::Hex;
 
 namespace {

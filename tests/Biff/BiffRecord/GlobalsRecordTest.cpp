@@ -16,7 +16,8 @@
 #include "Biff/BiffRecord/Date1904.h"
 #include "Biff/BiffRecord/Excel9File.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
-#include "Biff/BiffRecord/FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "Biff/BiffRecord/HideObj.h"
 #include "Biff/BiffRecord/InterfaceEnd.h"
 #include "Biff/BiffRecord/InterfaceHdr.h"
@@ -254,7 +255,7 @@ TEST(ExternSheetRecord, RefusesCountsPromisingMoreThanItsData)
 
 TEST(GlobalsRecords, AccessorsOfDamagedRecordsStayInsideTheirDataWhenChecksCarryOn)
 {
-    BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+    TestSupport::CarryOnAfterFailedChecks carryOn;
     std::unique_ptr<SheetRecord> pSheet =
         ReadFromBytes<SheetRecord>(BiffRecord::TYPE_SHEET, Hex("00 00 00 00 00 00 06 00 53 68"));
     EXPECT_EQ(pSheet->GetName().substr(0, 2), "Sh");

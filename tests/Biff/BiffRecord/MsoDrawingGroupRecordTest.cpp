@@ -11,7 +11,8 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
 #include "Biff/RecordStream.h"
-#include "FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "TestSupport.h"
 #include "model/Picture.h"
 #include "model/WorkbookGlobals.h"
@@ -134,7 +135,7 @@ TEST(MsoDrawingGroupRecord, RefusesPicturesItCannotStore)
     WorkbookGlobals globals;
     globals.AddPicture(Picture::FORMAT_PNG, picture.data(), 3);
     globals.AddPicture(Picture::FORMAT_EMF, picture.data(), 3);
-    EXPECT_EQ(BiffRecordTest::FailedCheck([&] { MsoDrawingGroupRecord record(&globals); }), "false");
+    EXPECT_EQ(TestSupport::FailedCheck([&] { MsoDrawingGroupRecord record(&globals); }), "false");
 }
 
 TEST(MsoDrawingGroupRecord, ReaderRefusesDataThatIsNoDrawingGroup)
@@ -150,11 +151,11 @@ TEST(MsoDrawingGroupRecord, ReaderRefusesDataThatIsNoDrawingGroup)
             return TestSupport::ReadFromBytes<MsoDrawingGroupRecord>(BiffRecord::TYPE_MSO_DRAWING_GROUP,
                                                                      Hex(szData));
         };
-        EXPECT_EQ(BiffRecordTest::FailedCheck(read),
+        EXPECT_EQ(TestSupport::FailedCheck(read),
                   "pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER");
 
         // A handler that carries on gets a record without a drawing group.
-        BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+        TestSupport::CarryOnAfterFailedChecks carryOn;
         EXPECT_EQ(read()->GetOfficeArtDggContainerRecord(), nullptr);
         EXPECT_EQ(carryOn.GetFailedChecks(), 1);
     }

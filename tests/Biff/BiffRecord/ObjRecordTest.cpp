@@ -8,7 +8,7 @@
 
 #include "Biff/BiffRecord/BiffStructure.h"
 #include "Biff/RecordStream.h"
-#include "FailedCheck.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;
@@ -37,7 +37,7 @@ TEST(ObjRecord, WritesThePictureAndChartLayouts)
 
 TEST(ObjRecord, RefusesOtherObjectTypes)
 {
-    EXPECT_EQ(BiffRecordTest::FailedCheck([] { ObjRecord record(0, 3); }),
+    EXPECT_EQ(TestSupport::FailedCheck([] { ObjRecord record(0, 3); }),
               "eType == BiffStructure::OBJ_TYPE_PICTURE || eType == BiffStructure::OBJ_TYPE_CHART");
 }
 
@@ -48,7 +48,7 @@ TEST(ObjRecord, ReadsBackItsObjectTypeAndRefusesAShortRecord)
               BiffStructure::OBJ_TYPE_PICTURE);
 
     // An OBJ whose FtCmo is cut short.
-    EXPECT_EQ(BiffRecordTest::FailedCheck([] {
+    EXPECT_EQ(TestSupport::FailedCheck([] {
                   TestSupport::ReadFromBytes<ObjRecord>(BiffRecord::TYPE_OBJ, Hex("15 00 12 00 08 00"));
               }),
               "m_header.nSize >= FT_CMO_SIZE");

@@ -11,12 +11,13 @@
 #include <utf8.h>
 
 #include "Biff/RecordStream.h"
-#include "FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "TestSupport.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
-using BiffRecordTest::FailedCheck;
+using TestSupport::FailedCheck;
 using TestSupport::DataOf;
 using TestSupport::Hex;
 
@@ -303,7 +304,7 @@ TEST(SstRecordStreamTest, TablesReadBackWhateverTheirPiecesSplit)
 
 TEST(SstRecordStreamTest, TheStringCountIsWhatWasDecoded)
 {
-    BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+    TestSupport::CarryOnAfterFailedChecks carryOn;
     // cstUnique says 5; one string is there.
     const TestSupport::RecordStream stream(Hex("FC 00 0C 00 05 00 00 00 05 00 00 00 01 00 00 61"));
     const auto pTable = stream.ReadRecord<SstRecord>();

@@ -7,12 +7,13 @@
 
 #include <utf8.h>
 
-#include "FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;
-using BiffRecordTest::CarryOnAfterFailedChecks;
-using BiffRecordTest::FailedCheck;
+using TestSupport::CarryOnAfterFailedChecks;
+using TestSupport::FailedCheck;
 using TestSupport::Hex;
 
 namespace {

@@ -11,7 +11,8 @@
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/BiffRecord/XFExt.h"
-#include "Biff/BiffRecord/FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "Biff/DefaultPalette.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
@@ -181,7 +182,7 @@ TEST(DefaultPalette, HoldsTheBasicColoursAndTheDefaultPalette)
 
 TEST(StyleRecords, AccessorsOfDamagedRecordsStayInsideTheirDataWhenChecksCarryOn)
 {
-    BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+    TestSupport::CarryOnAfterFailedChecks carryOn;
     // A FONT whose name runs past its data, an XF and an XFCRC cut short, an
     // XFEXT whose entry runs past its data and a PALETTE promising 9 colours.
     std::unique_ptr<Font> pFont =

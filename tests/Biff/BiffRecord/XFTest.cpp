@@ -9,6 +9,7 @@
 #include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
+#include "CheckFailures.h"
 
 using namespace Ledgerkite;
 using TestSupport::DataOf;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Biff/BiffRecord/FailedCheck.h"
+#include "CheckFailures.h"
+#include "CarryOnAfterFailedChecks.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
@@ -159,7 +160,7 @@ TEST(OfficeArtRecordHostileInput, DamagedRecordsAreRefusedWithoutReadingPastThei
         } catch (const std::runtime_error&) {
             EXPECT_EQ(testCase.eOutcome, FAILED_CHECK);
             // A handler that carries on gets records whose every byte can be read.
-            BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+            TestSupport::CarryOnAfterFailedChecks carryOn;
             const std::unique_ptr<OfficeArtRecord> pCarriedOn(OfficeArtRecord::CreateFromData(
                 testCase.bytes.data(), static_cast<uint32_t>(testCase.bytes.size())));
             ASSERT_NE(pCarriedOn, nullptr);
@@ -284,7 +285,7 @@ TEST(OfficeArtRecordHostileInput, RandomDamageToRealTreesIsRefusedWithoutReading
             ++(parseAndWalk() ? nMade : nRefused);
         } catch (const std::runtime_error&) {
             ++nFailedChecks;
-            BiffRecordTest::CarryOnAfterFailedChecks carryOn;
+            TestSupport::CarryOnAfterFailedChecks carryOn;
             parseAndWalk();
         }
     }
