@@ -65,13 +65,20 @@ Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals
     while (nConsumed < nSize) {
         const std::unique_ptr<ParsedExpressionRecord> pRecord =
             ParsedExpressionRecord::CreateFromData(pData + nConsumed, static_cast<uint16_t>(nSize - nConsumed));
-        if (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber())
-            break;  // the minus of anything but a number has no place in the token list
+        // The minus of anything but a number, and a ptg this reader does not
+        // know, have no place in the token list. The tokens before them are
+        // only part of the expression and would mean something else (-A1 would
+        // read as A1), so the formula keeps none.
+        const bool bUnreadable =
+            (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber()) ||
+            pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN || pRecord->GetSize() == 0;
+        if (bUnreadable) {
+            m_tokenVector.clear();
+            return;
+        }
         std::unique_ptr<Token> pToken = pRecord->GetToken(pGlobals);
         if (pToken)
             m_tokenVector.push_back(std::move(pToken));
-        if (pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN || pRecord->GetSize() == 0)
-            break;
         nConsumed += pRecord->GetSize();
     }
 }
@@ -396,11 +403,23 @@ void Formula::AddBlanks(std::string_view sBlanks, int32_t eSpaceType, int32_t eN
     size_t nStart = 0;
     while (nStart < sBlanks.size()) {
         const char cBlank = sBlanks[nStart];
+        const int32_t eType = cBlank == '\n' ? eNewlineType : eSpaceType;
+        // Blanks of the same type straight after others (from the text around a
+        // parenthesis or call) print as one run, so they join that run's token:
+        // otherwise the next print and parse would make one token of them.
+        size_t nCount = 0;
+        const SpaceToken* pLast =
+            m_tokenVector.empty() ? nullptr : dynamic_cast<const SpaceToken*>(m_tokenVector.back().get());
+        if (pLast != nullptr && pLast->GetSpaceType() == eType && pLast->GetCount() < SpaceToken::MAX_COUNT) {
+            nCount = pLast->GetCount();
+            m_tokenVector.pop_back();
+        }
         size_t nEnd = nStart;
-        while (nEnd < sBlanks.size() && sBlanks[nEnd] == cBlank && nEnd - nStart < SpaceToken::MAX_COUNT)
+        while (nEnd < sBlanks.size() && sBlanks[nEnd] == cBlank && nCount < SpaceToken::MAX_COUNT) {
             ++nEnd;
-        m_tokenVector.push_back(std::make_unique<SpaceToken>(cBlank == '\n' ? eNewlineType : eSpaceType,
-                                                            static_cast<uint8_t>(nEnd - nStart)));
+            ++nCount;
+        }
+        m_tokenVector.push_back(std::make_unique<SpaceToken>(eType, static_cast<uint8_t>(nCount)));
         nStart = nEnd;
     }
 }

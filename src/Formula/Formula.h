@@ -26,8 +26,9 @@ public:
     // context is the worksheet holding the formula, whose workbook names the
     // worksheets of qualified references.
     Formula(const std::string& sText, WorksheetImplementation* pContext);
-    // Tokens from nSize parsed-expression bytes; reading stops after the first
-    // ptg that has no token. A ptg cut off by the end of the bytes fails a check.
+    // Tokens from nSize parsed-expression bytes. A ptg the token list has no
+    // place for (an unknown one, the minus of anything but a number) leaves the
+    // formula without tokens. A ptg cut off by the end of the bytes fails a check.
     Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals);
     ~Formula();
 

@@ -78,11 +78,21 @@ TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
     }
 }
 
-TEST(FormulaEncodeTest, DecodingStopsAtTheFirstPtgWithoutARecord)
+// The tokens before such a ptg are only part of the expression: A1 of A1% or
+// of IF(A1,,1) would save as a formula that means something else.
+TEST(FormulaEncodeTest, APtgWithoutARecordLeavesTheFormulaWithoutTokens)
 {
-    const std::vector<uint8_t> stops = Hex("1E 01 00 14 1E 02 00");
-    EXPECT_EQ(DescribeTokens(Formula(stops.data(), static_cast<uint16_t>(stops.size()), nullptr)),
-              (std::vector<std::string>{"1"}));
+    for (const char* sBytes : {"1E 01 00 14 1E 02 00", "44 00 00 00 C0 14", "44 00 00 00 C0 16 1E 01 00 42 03 01 00",
+                               "1E 01 00 42 01 90 01", "1E 01 00 41 7C 01 1E 02 00 03"}) {
+        const std::vector<uint8_t> bytes = Hex(sBytes);
+        const Formula formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr);
+        EXPECT_EQ(formula.GetNumToken(), 0u) << sBytes;
+        EXPECT_EQ(formula.ToString(nullptr), "=") << sBytes;
+    }
+}
+
+TEST(FormulaEncodeTest, DecodingStepsOverAttributesAndReadsEveryClass)
+{
     const std::vector<uint8_t> skipsIf = Hex("19 02 00 00 1E 01 00");
     EXPECT_EQ(DescribeTokens(Formula(skipsIf.data(), static_cast<uint16_t>(skipsIf.size()), nullptr)),
               (std::vector<std::string>{"1"}));
@@ -105,10 +115,11 @@ TEST(FormulaEncodeTest, AUnaryMinusOfANumberReadsAsTheNegativeNumber)
         {"1F 00 00 00 00 00 00 04 40 13 42 01 18 00", {"num:-2.5", "ABS/1"}},
         {"1E 01 00 13 13", {"num:1"}},
         {"1E 00 00 13", {"num:-0"}},
-        // The minus of a reference or an expression has no token: reading stops before it.
-        {"44 00 00 00 C0 13 1E 01 00 03", {"A1"}},
-        {"1E 01 00 1E 02 00 03 15 13", {"1", "2", "+", "paren/1"}},
+        // The minus of a reference or an expression has no token: -A1 must not read as A1.
+        {"44 00 00 00 C0 13 1E 01 00 03", {}},
+        {"1E 01 00 1E 02 00 03 15 13", {}},
         {"13 1E 01 00", {}},
+        {"1E 01 00 19 40 00 01 13", {}},
     };
     for (const DecodeCase& decodeCase : cases) {
         const std::vector<uint8_t> bytes = Hex(decodeCase.sBytes);

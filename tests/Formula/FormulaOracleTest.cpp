@@ -39,6 +39,9 @@ TEST(FormulaOracleTest, ReadsTheFormulasXlwtWrites)
         {"TRUE", "=TRUE"},
         {"MAX($A$1:B$9)/3.5", "=MAX($A$1:B$9)/3.5"},
         {"ABS(-2.5)*-1", "=ABS(-2.5)*-1"},
+        // The minus of a reference has no token: no part of the formula may stand for it.
+        {"-A1", "="},
+        {"B1*-A1+1", "="},
     };
     std::vector<std::string> texts;
     for (const OracleCase& oracleCase : cases)

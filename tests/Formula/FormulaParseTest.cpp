@@ -89,6 +89,16 @@ TEST(FormulaParseTest, RunsOfBlanksLongerThanACountSplit)
               (std::vector<std::string>{"1", "space(5,255)", "space(5,1)", "SUM/1"}));
 }
 
+// Blanks before a parenthesis or call and blanks at the start of its first
+// argument print as one run, so they must parse as one token too.
+TEST(FormulaParseTest, BlanksOfTheSameTypeInARowJoinOneToken)
+{
+    EXPECT_EQ(TokensOf("=SIN(\n(ABS(\n1)))"), (std::vector<std::string>{"space(1,2)", "1", "ABS/1", "paren/1", "SIN/1"}));
+    EXPECT_EQ(TokensOf("= ( \n 1)"), (std::vector<std::string>{"space(0,2)", "space(1,1)", "space(0,1)", "1", "paren/1"}));
+    EXPECT_EQ(TokensOf("=" + std::string(200, ' ') + "(" + std::string(100, ' ') + "1)"),
+              (std::vector<std::string>{"space(0,255)", "space(0,45)", "1", "paren/1"}));
+}
+
 std::string Nested(size_t nDepth)
 {
     std::string sText = "=";

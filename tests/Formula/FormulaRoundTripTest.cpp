@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "Formula/Formula.h"
+#include "Formula/FunctionTable.h"
+#include "Formula/SpaceToken.h"
+#include "Formula/Token.h"
 #include "Formula/TokenDescription.h"
 #include "TestSupport.h"
 #include "model/Workbook.h"
@@ -47,6 +53,25 @@ protected:
         const std::string sSecondText = reparsed.ToString(m_pContext);
         const Formula again(sSecondText, m_pContext);
         EXPECT_EQ(DescribeTokens(again), DescribeTokens(reparsed)) << sLabel << " printed as " << sSecondText;
+    }
+
+    // Whether the list evaluates to exactly one value, taking no more from the
+    // stack than it holds.
+    static bool IsOneValue(const Formula& formula)
+    {
+        size_t nNumValue = 0;
+        for (size_t i = 0; i < formula.GetNumToken(); ++i) {
+            const Token& token = *formula.GetTokenByIndex(i);
+            if (dynamic_cast<const SpaceToken*>(&token))
+                continue;
+            if (token.GetKind() != Token::KIND_OPERAND) {
+                if (nNumValue < token.GetNumArgument())
+                    return false;
+                nNumValue -= token.GetNumArgument();
+            }
+            ++nNumValue;
+        }
+        return nNumValue == 1;
     }
 
     Workbook m_workbook;
@@ -92,6 +117,151 @@ TEST_F(FormulaRoundTripTest, ListsOfOtherProgramsKeepTheirMeaning)
         const std::vector<uint8_t> bytes = Hex(sBytes);
         ExpectRoundTrip(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), m_pGlobals), sBytes);
     }
+}
+
+// Parsed-expression bytes of one well-formed expression as another program may
+// write it: any nesting of operators, calls and parentheses, blanks of every
+// type in front of any part, and references through the fixture's range table.
+class RandomExpressionBytes {
+public:
+    static constexpr uint32_t NUM_WORKSHEET_RANGE = 21;
+
+    explicit RandomExpressionBytes(uint32_t nSeed) : m_random(nSeed) {}
+
+    std::vector<uint8_t> Make()
+    {
+        m_bytes.clear();
+        AddValue(0);
+        return m_bytes;
+    }
+
+private:
+    uint16_t Random16() { return static_cast<uint16_t>(m_random()); }
+    uint16_t RandomColumnWord() { return static_cast<uint16_t>((m_random() % 256) | (m_random() % 4) << 14); }
+    uint16_t RandomIxti() { return static_cast<uint16_t>(m_random() % NUM_WORKSHEET_RANGE); }
+
+    void Add(std::initializer_list<uint8_t> bytes) { m_bytes.insert(m_bytes.end(), bytes); }
+    void Add16(uint16_t nValue) { Add({static_cast<uint8_t>(nValue), static_cast<uint8_t>(nValue >> 8)}); }
+
+    void AddBlanks()
+    {
+        if (m_random() % 5 == 0)
+            Add({0x19, 0x40, static_cast<uint8_t>(m_random() % 7), static_cast<uint8_t>(1 + m_random() % 3)});
+    }
+
+    void AddNumber()
+    {
+        uint64_t nBits = (static_cast<uint64_t>(m_random()) << 32) | m_random();
+        double fValue = 0;
+        std::memcpy(&fValue, &nBits, sizeof(fValue));
+        if (m_random() % 2 == 0 || !std::isfinite(fValue))
+            fValue = std::ldexp(static_cast<double>(m_random()), static_cast<int>(m_random() % 120) - 80);
+        std::memcpy(&nBits, &fValue, sizeof(nBits));
+        m_bytes.push_back(0x1F);
+        for (int i = 0; i < 8; ++i)
+            m_bytes.push_back(static_cast<uint8_t>(nBits >> (8 * i)));
+    }
+
+    void AddOperand()
+    {
+        AddBlanks();
+        switch (m_random() % 9) {
+        case 0: m_bytes.push_back(0x1E); Add16(Random16()); break;
+        case 1: AddNumber(); break;
+        case 2: AddNumber(); m_bytes.push_back(0x13); break;  // a negative constant
+        case 3: Add({0x17, 3, 0, 'a', '"', m_random() % 2 ? uint8_t(',') : uint8_t('(')}); break;
+        case 4: Add({0x1D, static_cast<uint8_t>(m_random() % 2)}); break;
+        case 5: m_bytes.push_back(0x44); Add16(Random16()); Add16(RandomColumnWord()); break;
+        case 6: m_bytes.push_back(0x25); Add16(Random16()); Add16(Random16()); Add16(RandomColumnWord()); Add16(RandomColumnWord()); break;
+        case 7: m_bytes.push_back(0x5A); Add16(RandomIxti()); Add16(Random16()); Add16(RandomColumnWord()); break;
+        default: m_bytes.push_back(0x3B); Add16(RandomIxti()); Add16(Random16()); Add16(Random16()); Add16(RandomColumnWord()); Add16(RandomColumnWord()); break;
+        }
+    }
+
+    void AddCall(int nDepth)
+    {
+        unsigned nIndex = 0;
+        do
+            nIndex = m_random() % NUM_BUILT_IN_FUNCTION;
+        while (std::string(GetFunctionName(nIndex)) == "???");
+        const bool bBool = nIndex == 34 || nIndex == 35;  // TRUE() and FALSE() keep no arguments
+        const int32_t nFixed = GetFunctionFixedArgumentCount(nIndex);
+        const bool bFixedForm = nFixed >= 0 && !bBool && nIndex != 4 && m_random() % 2 == 0;
+        const uint32_t nNumArgument = bBool ? 0 : bFixedForm ? static_cast<uint32_t>(nFixed) : m_random() % 4;
+        for (uint32_t i = 0; i < nNumArgument; ++i)
+            AddValue(nDepth + 1);
+        AddBlanks();
+        if (bFixedForm) {
+            m_bytes.push_back(0x41);
+        } else {
+            m_bytes.push_back(0x42);
+            m_bytes.push_back(static_cast<uint8_t>(nNumArgument));
+        }
+        Add16(static_cast<uint16_t>(nIndex));
+    }
+
+    void AddValue(int nDepth)
+    {
+        switch (nDepth > 5 ? 0 : m_random() % 6) {
+        case 0: case 1:
+            AddOperand();
+            break;
+        case 2: case 3:
+            AddValue(nDepth + 1);
+            AddValue(nDepth + 1);
+            AddBlanks();
+            m_bytes.push_back(static_cast<uint8_t>(0x03 + m_random() % 12));
+            break;
+        case 4:
+            AddValue(nDepth + 1);
+            AddBlanks();
+            m_bytes.push_back(0x15);
+            break;
+        default:
+            AddCall(nDepth);
+            break;
+        }
+    }
+
+    std::mt19937 m_random;
+    std::vector<uint8_t> m_bytes;
+};
+
+TEST_F(FormulaRoundTripTest, RandomListsOfOtherProgramsKeepTheirMeaning)
+{
+    ASSERT_EQ(m_pGlobals->GetNumWorksheetRange(), RandomExpressionBytes::NUM_WORKSHEET_RANGE);
+    RandomExpressionBytes random(20261226);
+    for (int nRun = 0; nRun < 3000 && !HasFailure(); ++nRun) {
+        const std::vector<uint8_t> bytes = random.Make();
+        if (bytes.size() > Formula::MAX_PARSED_EXPRESSION_SIZE)
+            continue;
+        ExpectRoundTrip(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), m_pGlobals),
+                        testing::PrintToString(bytes));
+    }
+}
+
+// Text that reads as one value, however odd its spelling, keeps its meaning
+// through a print and a parse, and settles after that.
+TEST_F(FormulaRoundTripTest, RandomTextOfOneValueKeepsItsMeaning)
+{
+    static const std::vector<std::string> PIECES = {
+        "1", "2.5", "-", "+", "*", "/", "^", "&", "<", ">", "=", "<>", ",", "(", ")", " ", "\n", "\"", "'",
+        "A1", "$B$2", ":", "'Q1 Results'!", "S2!", "SUM(", "IF(", "ABS(", "TRUE", "TRUE(", "FALSE", "PI()", "x",
+        "e", "1e+06", "1.5e-7", "70000", "-3",
+    };
+    std::mt19937 random(2612);
+    int nReadable = 0;
+    for (int nRun = 0; nRun < 200000 && !HasFailure(); ++nRun) {
+        std::string sText = "=";
+        for (size_t nPieces = random() % 16; nPieces > 0; --nPieces)
+            sText += PIECES[random() % PIECES.size()];
+        const Formula formula(sText, m_pContext);
+        if (IsOneValue(formula)) {
+            ++nReadable;
+            ExpectRoundTrip(formula, sText);
+        }
+    }
+    EXPECT_GT(nReadable, 1000);
 }
 
 TEST_F(FormulaRoundTripTest, EncodingEntersWorksheetRangesInTheTable)
