@@ -96,6 +96,11 @@ TEST(FormulaEncodeTest, DecodingStepsOverAttributesAndReadsEveryClass)
     const std::vector<uint8_t> skipsIf = Hex("19 02 00 00 1E 01 00");
     EXPECT_EQ(DescribeTokens(Formula(skipsIf.data(), static_cast<uint16_t>(skipsIf.size()), nullptr)),
               (std::vector<std::string>{"1"}));
+    // CHOOSE(A1,1,2) with its jump table and the jumps out of each case.
+    const std::vector<uint8_t> choose = Hex("44 00 00 00 C0 19 04 02 00 06 00 0D 00 14 00 1E 01 00 19 08 0A 00 "
+                                            "1E 02 00 19 08 03 00 42 03 64 00");
+    EXPECT_EQ(DescribeTokens(Formula(choose.data(), static_cast<uint16_t>(choose.size()), nullptr)),
+              (std::vector<std::string>{"A1", "1", "2", "CHOOSE/3"}));
     // Other programs write the value and array classes of the same ptgs.
     const std::vector<uint8_t> classes = Hex("24 00 00 00 C0 64 01 00 00 C0 45 00 00 01 00 00 C0 00 C0 21 18 00 62 03 04 00");
     EXPECT_EQ(DescribeTokens(Formula(classes.data(), static_cast<uint16_t>(classes.size()), nullptr)),

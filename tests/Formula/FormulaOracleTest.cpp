@@ -42,6 +42,7 @@ TEST(FormulaOracleTest, ReadsTheFormulasXlwtWrites)
         // The minus of a reference has no token: no part of the formula may stand for it.
         {"-A1", "="},
         {"B1*-A1+1", "="},
+        {"A1%", "="},
     };
     std::vector<std::string> texts;
     for (const OracleCase& oracleCase : cases)

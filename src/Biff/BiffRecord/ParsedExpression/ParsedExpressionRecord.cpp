@@ -4,6 +4,7 @@
 
 #include "Biff/BiffRecord/ParsedExpression/PtgArea3dRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgAreaRecord.h"
+#include "Biff/BiffRecord/ParsedExpression/PtgAttrChooseRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgAttrGotoRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgAttrIfRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgAttrSemiRecord.h"
@@ -51,11 +52,14 @@ std::unique_ptr<ParsedExpressionRecord> CreateAttributeRecord(const uint8_t* pDa
         return std::make_unique<PtgAttrSemiRecord>(pData, nDataSize);
     case PtgAttrIfRecord::ATTRIBUTE:
         return std::make_unique<PtgAttrIfRecord>(pData, nDataSize);
+    case PtgAttrChooseRecord::ATTRIBUTE:
+        return std::make_unique<PtgAttrChooseRecord>(pData, nDataSize);
     case PtgAttrGotoRecord::ATTRIBUTE:
         return std::make_unique<PtgAttrGotoRecord>(pData, nDataSize);
     case PtgAttrSumRecord::ATTRIBUTE:
         return std::make_unique<PtgAttrSumRecord>(pData, nDataSize);
     case PtgAttrSpaceRecord::ATTRIBUTE:
+    case PtgAttrSpaceRecord::ATTRIBUTE | PtgAttrSemiRecord::ATTRIBUTE:  // the blanks of a volatile formula
         return std::make_unique<PtgAttrSpaceRecord>(pData, nDataSize);
     default:
         return std::make_unique<ParsedExpressionRecord>();

@@ -90,7 +90,12 @@ TEST(ParsedExpressionRecordTest, ReadsEachPtg)
         {"14", 29, 0, "-"},
         {"16", 29, 0, "-"},
         {"1C 07", 29, 0, "-"},
-        {"19 04 00 00", 29, 0, "-"},
+        // The jump table of CHOOSE: a case count, then one offset per case and one more.
+        {"19 04 00 00 00 00", 31, 6, "-"},
+        {"19 04 02 00 06 00 0A 00 0E 00 FF", 31, 10, "-"},
+        // The blanks of a volatile formula carry the semicolon bit beside the space bit.
+        {"19 41 01 03", 19, 4, "\n\n\n"},
+        {"19 20 00 00", 29, 0, "-"},
         {"19", 29, 0, "-"},
         {"23 01 00 00 00", 29, 0, "-"},
         // Function indexes outside the table end the reading as unknown ptgs do.
@@ -111,7 +116,7 @@ TEST(ParsedExpressionRecordTest, RefusesPtgsCutOffByTheEnd)
     const std::vector<std::string> cutOff = {
         "1F 00 00 00 00", "17 05 01 41 00 42 00 43 00 44 00", "17", "17 02", "17 02 00 61", "1E 01", "1D",
         "44 00 00 00", "25 00 00 00 00 00 00 00", "3A 00 00 00 00 00", "3B 00", "41 01", "42 01 04", "19 40 00",
-        "19 02 00",
+        "19 02 00", "19 04 00", "19 04 01 00 00 00 00", "19 04 FF FF",
     };
     for (const std::string& sBytes : cutOff) {
         // A copy of exactly the bytes given, so that the sanitizer sees any read past them.
