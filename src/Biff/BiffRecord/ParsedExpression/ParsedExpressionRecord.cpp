@@ -66,12 +66,16 @@ std::unique_ptr<ParsedExpressionRecord> CreateAttributeRecord(const uint8_t* pDa
     }
 }
 
-// A call of an index outside the function table has no token to become; such a
-// ptg ends the reading like any other unknown one.
+// A call of an index outside the function table, or of one that names no
+// function ("???", which no text can call), has no token to become; such a ptg
+// ends the reading like any other unknown one.
 bool NamesNoBuiltInFunction(const uint8_t* pData, uint16_t nDataSize, size_t nIndexOffset, uint16_t nIndexMask)
 {
     const ByteView data(pData, nDataSize);
-    return data.Holds(nIndexOffset, 2) && (data.GetUint16(nIndexOffset) & nIndexMask) >= NUM_BUILT_IN_FUNCTION;
+    if (!data.Holds(nIndexOffset, 2))
+        return false;
+    const unsigned nIndex = data.GetUint16(nIndexOffset) & nIndexMask;
+    return nIndex >= NUM_BUILT_IN_FUNCTION || FindFunctionIndex(GetFunctionName(nIndex)) < 0;
 }
 
 std::unique_ptr<ParsedExpressionRecord> CreateClassedRecord(const uint8_t* pData, uint16_t nDataSize)

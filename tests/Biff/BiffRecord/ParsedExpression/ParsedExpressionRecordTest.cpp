@@ -98,9 +98,13 @@ TEST(ParsedExpressionRecordTest, ReadsEachPtg)
         {"19 20 00 00", 29, 0, "-"},
         {"19", 29, 0, "-"},
         {"23 01 00 00 00", 29, 0, "-"},
-        // Function indexes outside the table end the reading as unknown ptgs do.
+        // Function indexes outside the table, or naming no function, end the
+        // reading as unknown ptgs do.
         {"41 7C 01", 29, 0, "-"},
         {"42 01 FF 7F", 29, 0, "-"},
+        {"42 01 FF 00", 29, 0, "-"},
+        {"41 CA 00", 29, 0, "-"},
+        {"62 00 4D 01", 29, 0, "-"},
         {"", 29, 0, "-"},
     };
     for (const ReadCase& readCase : cases) {
