@@ -9,11 +9,11 @@
 
 #include "Formula/Formula.h"
 #include "Formula/TokenDescription.h"
-#include "model/AssertFailureHandler.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
+#include "CarryOnAfterFailedChecks.h"
 
 using namespace Ledgerkite;
 using TestSupport::DescribeTokens;
@@ -47,18 +47,6 @@ std::vector<uint8_t> RandomParsedExpression(std::mt19937& random)
     return bytes;
 }
 
-int CarryOnHandler(const char*, const char*, const char*, uint32_t)
-{
-    return 1;
-}
-
-// Restores the default handler even when the test body fails.
-class HandlerOverride {
-public:
-    explicit HandlerOverride(AssertFailureHandlerFunction pHandler) { AssertFailureHandler = pHandler; }
-    ~HandlerOverride() { AssertFailureHandler = DefaultAssertFailureHandler; }
-};
-
 void DecodePrintAndEncode(const std::vector<uint8_t>& bytes, WorkbookGlobals* pGlobals,
                           WorksheetImplementation* pContext)
 {
@@ -87,7 +75,7 @@ TEST_F(FormulaHostileInputTest, DamagedBytesAreRefusedOrRead)
 // past the bytes, a crash or an endless loop.
 TEST_F(FormulaHostileInputTest, DamagedBytesAreSafeWhenChecksCarryOn)
 {
-    const HandlerOverride handler(CarryOnHandler);
+    const TestSupport::CarryOnAfterFailedChecks carryOn;
     std::mt19937 random(122620);
     for (int nRun = 0; nRun < 20000; ++nRun) {
         try {
