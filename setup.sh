@@ -12,7 +12,7 @@ if [ "$(id -u)" = 0 ]; then
         libgtest-dev libjpeg-dev liblodepng-dev libutfcpp-dev \
         php8.2-dev php8.2-cli \
         python3 python3-olefile python3-xlwt python3-xlrd \
-        openssl
+        openssl locales
 fi
 
 jobs=$(nproc)
