@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "BenchmarkClock.h"
 #include "Biff/BiffRecord/BiffRecordHeader.h"
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
@@ -23,11 +24,6 @@ namespace {
 
 const uint32_t PICTURE_COUNT = 100;
 const uint32_t PICTURE_SIZE = 500 * 1024;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 }  // namespace
 

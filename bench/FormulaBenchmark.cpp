@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchmarkClock.h"
 #include "Formula/Formula.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
@@ -20,11 +21,6 @@ using namespace Ledgerkite;
 namespace {
 
 const size_t NUM_FORMULA = 100000;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The shapes, varied by row so that no two neighbouring texts are equal.
 std::string MakeFormulaText(size_t nIndex)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchmarkClock.h"
 #include "model/Cell.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
@@ -37,11 +38,6 @@ struct Figures {
 };
 
 typedef void (*Scenario)(Figures& figures);
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 long PeakKilobytes()
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchmarkClock.h"
 #include "Biff/BiffRecord/BiffRecordHeader.h"
 #include "Biff/BiffRecord/SstRecord.h"
 #include "storage/CompoundFile.h"
@@ -18,11 +19,6 @@ namespace {
 
 const int STRING_COUNT = 200000;
 const int ROUNDS = 5;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::vector<std::string> MakeStrings()
 {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchmarkClock.h"
 #include "storage/CompoundFile.h"
 #include "storage/Stream.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 const uint32_t CHUNK_SIZE = 8192;
 const double MEGABYTE = 1024.0 * 1024.0;
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 struct StreamSpeed {
     double fWriteMegabytesPerSecond;
@@ -39,14 +35,14 @@ StreamSpeed MeasureStream(uint32_t nSize, const std::vector<uint8_t>& chunk)
     const auto writeStart = std::chrono::steady_clock::now();
     for (uint32_t nWritten = 0; nWritten < nSize; nWritten += CHUNK_SIZE)
         pStream->Write(CHUNK_SIZE, chunk.data());
-    const double fWriteSeconds = Seconds(writeStart);
+    const double fWriteSeconds = SecondsSince(writeStart);
 
     std::vector<uint8_t> readBack(CHUNK_SIZE);
     pStream->Seek(0);
     const auto readStart = std::chrono::steady_clock::now();
     for (uint32_t nRead = 0; nRead < nSize; nRead += CHUNK_SIZE)
         pStream->Read(CHUNK_SIZE, readBack.data());
-    const double fReadSeconds = Seconds(readStart);
+    const double fReadSeconds = SecondsSince(readStart);
     // The last chunk read must be the one written, or the figures mean nothing.
     if (readBack != chunk)
         std::printf("read back differs\n");
@@ -73,13 +69,13 @@ FileSpeed MeasureSaveAndLoad(uint32_t nSize, const std::vector<uint8_t>& chunk)
         const auto saveStart = std::chrono::steady_clock::now();
         if (!compoundFile.Save(sPath.c_str()))
             std::printf("save failed\n");
-        fSaveSeconds = Seconds(saveStart);
+        fSaveSeconds = SecondsSince(saveStart);
     }
     CompoundFile loaded(512, 64, 4096);
     const auto loadStart = std::chrono::steady_clock::now();
     if (!loaded.Load(sPath.c_str()) || loaded.GetStream("Workbook") == nullptr)
         std::printf("load failed\n");
-    const double fLoadSeconds = Seconds(loadStart);
+    const double fLoadSeconds = SecondsSince(loadStart);
     std::remove(sPath.c_str());
     const double fMegabytes = nSize / MEGABYTE;
     return FileSpeed{fMegabytes / fSaveSeconds, fMegabytes / fLoadSeconds};
@@ -96,7 +92,7 @@ double MeasureSmallWrites(uint32_t nSize)
         pStream->Write(4, aRecord);
         pStream->Write(12, aRecord + 4);
     }
-    return (nSize / MEGABYTE) / Seconds(start);
+    return (nSize / MEGABYTE) / SecondsSince(start);
 }
 
 // Copies nSize bytes in chunks into memory that is already touched.
@@ -107,7 +103,7 @@ double MeasureMemcpy(uint32_t nSize)
     const auto start = std::chrono::steady_clock::now();
     for (uint32_t nCopied = 0; nCopied < nSize; nCopied += CHUNK_SIZE)
         std::memcpy(destination.data() + nCopied, source.data() + nCopied, CHUNK_SIZE);
-    const double fSeconds = Seconds(start);
+    const double fSeconds = SecondsSince(start);
     return destination[nSize / 2] == 0x5A ? (nSize / MEGABYTE) / fSeconds : 0.0;
 }
 
@@ -120,7 +116,7 @@ double MeasureFreshMemcpy(uint32_t nSize)
     uint8_t* pDestination = static_cast<uint8_t*>(std::malloc(nSize));
     for (uint32_t nCopied = 0; nCopied < nSize; nCopied += CHUNK_SIZE)
         std::memcpy(pDestination + nCopied, source.data() + nCopied, CHUNK_SIZE);
-    const double fSeconds = Seconds(start);
+    const double fSeconds = SecondsSince(start);
     const bool bCopied = pDestination[nSize / 2] == 0x5A;
     std::free(pDestination);
     return bCopied ? (nSize / MEGABYTE) / fSeconds : 0.0;
