@@ -17,7 +17,6 @@
 #include "Formula/OperatorToken.h"
 #include "Formula/SpaceToken.h"
 #include "Formula/StringToken.h"
-#include "Formula/SumToken.h"
 #include "model/QuotedText.h"
 #include "model/ReportAssertFailure.h"
 
@@ -258,10 +257,7 @@ bool Formula::ParseCall(std::string_view sText, WorksheetImplementation* pContex
     uint8_t nNumArgument = 0;
     if (!ParseFunction(sText, sName, &nNumArgument, pContext))
         return false;
-    if (nType == SumToken::FUNCTION_INDEX)
-        m_tokenVector.push_back(std::make_unique<SumToken>(nNumArgument));
-    else
-        m_tokenVector.push_back(std::make_unique<Token>(nType, Token::KIND_FUNCTION, nNumArgument));
+    m_tokenVector.push_back(Token::CreateCall(nType, nNumArgument));
     return true;
 }
 

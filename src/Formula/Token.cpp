@@ -2,7 +2,9 @@
 
 #include "Biff/BiffRecord/ParsedExpression/PtgFuncVarRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgParenRecord.h"
+#include "Formula/BoolToken.h"
 #include "Formula/FunctionTable.h"
+#include "Formula/SumToken.h"
 
 namespace Ledgerkite {
 
@@ -12,6 +14,15 @@ Token::Token(int32_t nType, int32_t nKind, uint8_t nNumArgument)
 }
 
 Token::~Token() = default;
+
+std::unique_ptr<Token> Token::CreateCall(int32_t nType, uint8_t nNumArgument)
+{
+    if (nType == SumToken::FUNCTION_INDEX)
+        return std::make_unique<SumToken>(nNumArgument);
+    if (nType == BoolToken::FUNCTION_INDEX_TRUE || nType == BoolToken::FUNCTION_INDEX_FALSE)
+        return std::make_unique<BoolToken>(nType == BoolToken::FUNCTION_INDEX_TRUE, true);
+    return std::make_unique<Token>(nType, KIND_FUNCTION, nNumArgument);
+}
 
 std::string Token::ToString(WorksheetImplementation*) const
 {

@@ -34,6 +34,10 @@ public:
     static constexpr int32_t KIND_OPERAND = 2;   // pushes one value
 
     Token(int32_t nType, int32_t nKind, uint8_t nNumArgument);
+    // The token of a call of the function with that index, or of parentheses
+    // (TYPE_PARENTHESIS): SUM and TRUE() or FALSE() have classes of their own,
+    // the last two taking no arguments whatever nNumArgument says.
+    static std::unique_ptr<Token> CreateCall(int32_t nType, uint8_t nNumArgument);
     virtual ~Token();
 
     Token(const Token&) = delete;

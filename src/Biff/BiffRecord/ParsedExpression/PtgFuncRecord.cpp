@@ -1,8 +1,7 @@
 #include "Biff/BiffRecord/ParsedExpression/PtgFuncRecord.h"
 
-#include "Formula/BoolToken.h"
 #include "Formula/FunctionTable.h"
-#include "Formula/SumToken.h"
+#include "Formula/Token.h"
 
 namespace Ledgerkite {
 
@@ -16,6 +15,7 @@ uint8_t GetDefaultArgumentCount(uint16_t nIndex)
     case 74:
     case 221:
         return 0;
+    case 4:  // SUM, read like the one-argument sum of PtgAttrSumRecord
     case 67: case 68: case 69: case 70: case 71: case 72: case 73:
     case 140:
     case 141:
@@ -35,13 +35,9 @@ PtgFuncRecord::PtgFuncRecord(const uint8_t* pData, uint16_t nDataSize)
 std::unique_ptr<Token> PtgFuncRecord::GetToken(WorkbookGlobals*) const
 {
     const uint16_t nIndex = GetView().GetUint16(1);
-    if (nIndex == SumToken::FUNCTION_INDEX)
-        return std::make_unique<SumToken>(1);
-    if (nIndex == BoolToken::FUNCTION_INDEX_TRUE || nIndex == BoolToken::FUNCTION_INDEX_FALSE)
-        return std::make_unique<BoolToken>(nIndex == BoolToken::FUNCTION_INDEX_TRUE, true);
     const int32_t nFixedArgument = GetFunctionFixedArgumentCount(nIndex);
     const uint8_t nNumArgument = nFixedArgument >= 0 ? static_cast<uint8_t>(nFixedArgument) : GetDefaultArgumentCount(nIndex);
-    return std::make_unique<Token>(nIndex, Token::KIND_FUNCTION, nNumArgument);
+    return Token::CreateCall(nIndex, nNumArgument);
 }
 
 }  // namespace Ledgerkite

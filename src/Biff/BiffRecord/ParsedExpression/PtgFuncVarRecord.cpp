@@ -1,7 +1,6 @@
 #include "Biff/BiffRecord/ParsedExpression/PtgFuncVarRecord.h"
 
-#include "Formula/BoolToken.h"
-#include "Formula/SumToken.h"
+#include "Formula/Token.h"
 
 namespace Ledgerkite {
 
@@ -21,11 +20,7 @@ std::unique_ptr<Token> PtgFuncVarRecord::GetToken(WorkbookGlobals*) const
 {
     const uint8_t nNumArgument = GetView().GetUint8(1);
     const uint16_t nIndex = GetView().GetUint16(2) & FUNCTION_INDEX_MASK;
-    if (nIndex == SumToken::FUNCTION_INDEX)
-        return std::make_unique<SumToken>(nNumArgument);
-    if (nIndex == BoolToken::FUNCTION_INDEX_TRUE || nIndex == BoolToken::FUNCTION_INDEX_FALSE)
-        return std::make_unique<BoolToken>(nIndex == BoolToken::FUNCTION_INDEX_TRUE, true);
-    return std::make_unique<Token>(nIndex, Token::KIND_FUNCTION, nNumArgument);
+    return Token::CreateCall(nIndex, nNumArgument);
 }
 
 }  // namespace Ledgerkite
