@@ -43,7 +43,6 @@ protected:
     // A record of the first nSize of the nDataSize bytes at pData.
     ParsedExpressionRecord(int32_t nType, const uint8_t* pData, uint16_t nDataSize, uint16_t nSize);
 
-    void SetType(int32_t nType) { m_nType = nType; }
     ByteView GetView() const { return ByteView(m_data.data(), m_data.size()); }
     MutableByteView GetMutableView() { return MutableByteView(m_data.data(), m_data.size()); }
 

@@ -27,9 +27,8 @@ PtgOperatorRecord::PtgOperatorRecord(uint8_t nPtg) : ParsedExpressionRecord(GetT
 }
 
 PtgOperatorRecord::PtgOperatorRecord(const uint8_t* pData, uint16_t nDataSize)
-    : ParsedExpressionRecord(TYPE_UNKNOWN, pData, nDataSize, SIZE)
+    : ParsedExpressionRecord(GetTypeOfPtg(nDataSize > 0 ? pData[0] : 0), pData, nDataSize, SIZE)
 {
-    SetType(GetTypeOfPtg(GetView().GetUint8(0)));
 }
 
 std::unique_ptr<Token> PtgOperatorRecord::GetToken(WorkbookGlobals*) const
