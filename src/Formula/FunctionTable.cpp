@@ -2,12 +2,13 @@
 
 #include <unordered_map>
 
+#include "Formula/Token.h"
+
 namespace Ledgerkite {
 
 namespace {
 
 constexpr int32_t VARIABLE_ARGUMENTS = -1;
-constexpr unsigned PARENTHESIS_TYPE = 390;
 const char UNNAMED_FUNCTION[] = "???";
 
 struct FunctionEntry {
@@ -420,7 +421,7 @@ const char* GetFunctionName(unsigned nIndex)
 {
     if (nIndex < NUM_BUILT_IN_FUNCTION)
         return FUNCTION_TABLE[nIndex].szName;
-    return nIndex == PARENTHESIS_TYPE ? "" : UNNAMED_FUNCTION;
+    return nIndex == static_cast<unsigned>(Token::TYPE_PARENTHESIS) ? "" : UNNAMED_FUNCTION;
 }
 
 int32_t FindFunctionIndex(std::string_view sName)
