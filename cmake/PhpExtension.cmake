@@ -38,7 +38,6 @@ set(QUILLMARSH_PHP_TEST_ENVIRONMENT QUILLMARSH_TEST_DATA=${CMAKE_SOURCE_DIR}/tes
 if(QUILLMARSH_SANITIZE)
     include(cmake/PhpSanitizerRun.cmake)
 endif()
-enable_testing()
 foreach(phpt ${QUILLMARSH_PHPT_FILES})
     get_filename_component(name ${phpt} NAME)
     configure_file(${phpt} ${QUILLMARSH_PHPT_DIR}/${name} COPYONLY)
