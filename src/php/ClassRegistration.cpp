@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 namespace QuillmarshPhp
 {
     zend_class_entry* RegisterClass(const ClassDefinition& definition, zend_object_handlers& handlers)

@@ -6,7 +6,6 @@
 using Ledgerkite::Color;
 using namespace QuillmarshPhp;
 
-
 namespace
 {
     zend_object_handlers g_colorHandlers;

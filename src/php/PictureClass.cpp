@@ -8,7 +8,6 @@
 using Ledgerkite::Picture;
 using namespace QuillmarshPhp;
 
-
 namespace
 {
     zend_object_handlers g_pictureHandlers;

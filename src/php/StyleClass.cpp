@@ -11,7 +11,6 @@ using Ledgerkite::Color;
 using Ledgerkite::Style;
 using namespace QuillmarshPhp;
 
-
 namespace
 {
     zend_object_handlers g_styleHandlers;
