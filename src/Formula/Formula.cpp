@@ -155,15 +155,15 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
     std::vector<std::unique_ptr<ParsedExpressionRecord>> recordVector;
     uint32_t nTotalSize = 0;
     for (const std::unique_ptr<Token>& pToken : m_tokenVector) {
-        std::unique_ptr<ParsedExpressionRecord> pTemp = pToken->CreateParsedExpressionRecord(pGlobals);
-        LK_ASSERT_TEXT(pTemp != nullptr, "pTemp");
-        if (!pTemp)
+        std::unique_ptr<ParsedExpressionRecord> pRecord = pToken->CreateParsedExpressionRecord(pGlobals);
+        LK_ASSERT_TEXT(pRecord != nullptr, "pTemp");
+        if (!pRecord)
             continue;
-        nTotalSize += pTemp->GetSize();
+        nTotalSize += pRecord->GetSize();
         LK_ASSERT(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE);
         if (nTotalSize > MAX_PARSED_EXPRESSION_SIZE)
             return new uint8_t[1];  // the check carried on: an empty expression, never a cut one
-        recordVector.push_back(std::move(pTemp));
+        recordVector.push_back(std::move(pRecord));
     }
     uint8_t* pData = new uint8_t[nTotalSize == 0 ? 1 : nTotalSize];
     uint32_t nOffset = 0;
