@@ -331,6 +331,14 @@ uint8_t Formula::ParseOperators(std::string_view sText, WorksheetImplementation*
     std::string_view sPendingOperator;
     std::string sPendingBlanks;
     uint32_t nCount = 0;
+    // An operator waits until the operand after it is parsed; with fewer than
+    // two values parsed it has nothing to apply to and is dropped.
+    const auto applyOperator = [&](std::string_view sOperator, const std::string& sBlanks) {
+        if (!sOperator.empty() && nCount >= 2) {
+            AddOperator(sOperator, sBlanks);
+            --nCount;
+        }
+    };
     size_t nDepth = 0;
     for (size_t i = 0; i < sText.size(); ++i) {
         const char c = sText[i];
@@ -370,10 +378,7 @@ uint8_t Formula::ParseOperators(std::string_view sText, WorksheetImplementation*
             sPendingOperator = c == ',' ? std::string_view() : sText.substr(i, nOperatorLength);
             nCount += Parse(sLeft, pContext);
             sOperand.clear();
-            if (!sPreviousOperator.empty() && nCount >= 2) {
-                AddOperator(sPreviousOperator, sPreviousBlanks);
-                --nCount;
-            }
+            applyOperator(sPreviousOperator, sPreviousBlanks);
         }
         if (nOperatorLength == 2)
             ++i;
@@ -381,10 +386,7 @@ uint8_t Formula::ParseOperators(std::string_view sText, WorksheetImplementation*
     if (sOperand.size() == sText.size())
         return 0;
     nCount += Parse(sOperand, pContext);
-    if (!sPendingOperator.empty() && nCount >= 2) {
-        AddOperator(sPendingOperator, sPendingBlanks);
-        --nCount;
-    }
+    applyOperator(sPendingOperator, sPendingBlanks);
     return static_cast<uint8_t>(nCount);
 }
 
