@@ -2,6 +2,9 @@
 
 namespace Ledgerkite {
 
-PtgAttrGotoRecord::PtgAttrGotoRecord(const uint8_t* pData, uint16_t nDataSize) : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE) {}
+PtgAttrGotoRecord::PtgAttrGotoRecord(const uint8_t* pData, uint16_t nDataSize)
+    : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE)
+{
+}
 
 }  // namespace Ledgerkite

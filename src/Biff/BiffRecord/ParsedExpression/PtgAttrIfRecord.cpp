@@ -2,6 +2,9 @@
 
 namespace Ledgerkite {
 
-PtgAttrIfRecord::PtgAttrIfRecord(const uint8_t* pData, uint16_t nDataSize) : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE) {}
+PtgAttrIfRecord::PtgAttrIfRecord(const uint8_t* pData, uint16_t nDataSize)
+    : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE)
+{
+}
 
 }  // namespace Ledgerkite

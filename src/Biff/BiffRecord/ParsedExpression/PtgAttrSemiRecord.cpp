@@ -2,6 +2,9 @@
 
 namespace Ledgerkite {
 
-PtgAttrSemiRecord::PtgAttrSemiRecord(const uint8_t* pData, uint16_t nDataSize) : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE) {}
+PtgAttrSemiRecord::PtgAttrSemiRecord(const uint8_t* pData, uint16_t nDataSize)
+    : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE)
+{
+}
 
 }  // namespace Ledgerkite

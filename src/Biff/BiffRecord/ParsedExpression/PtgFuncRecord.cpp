@@ -36,7 +36,8 @@ std::unique_ptr<Token> PtgFuncRecord::GetToken(WorkbookGlobals*) const
 {
     const uint16_t nIndex = GetView().GetUint16(1);
     const int32_t nFixedArgument = GetFunctionFixedArgumentCount(nIndex);
-    const uint8_t nNumArgument = nFixedArgument >= 0 ? static_cast<uint8_t>(nFixedArgument) : GetDefaultArgumentCount(nIndex);
+    const uint8_t nNumArgument =
+        nFixedArgument >= 0 ? static_cast<uint8_t>(nFixedArgument) : GetDefaultArgumentCount(nIndex);
     return Token::CreateCall(nIndex, nNumArgument);
 }
 
