@@ -14,7 +14,7 @@ class Token;
 class WorkbookGlobals;
 
 // One ptg of a BIFF8 parsed expression (Rgce), holding its own bytes from the
-// ptg code on. A plain ParsedExpressionRecord is a ptg this system does not
+// ptg code on. A plain ParsedExpressionRecord is a ptg this reader does not
 // read: it has no bytes, and reading a formula stops at it.
 class ParsedExpressionRecord {
 public:
