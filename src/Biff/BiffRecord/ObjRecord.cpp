@@ -30,7 +30,7 @@ ObjRecord::ObjRecord(uint16_t id, int eType) : BiffRecord(TYPE_OBJ, CHART_DATA_S
     data.SetUint16(6, id);
     data.SetUint16(8, FT_CMO_FLAGS);
     if (bPicture) {
-        data.SetUint16(22, 0x0007);  // FtCf: the picture's clipboard format is unspecified
+        data.SetUint16(22, 0x0007);  // FtCf: no clipboard format named for the picture
         data.SetUint16(24, 0x0002);
         data.SetUint16(26, 0xFFFF);
         data.SetUint16(28, 0x0008);  // FtPioGrbit: fAutoPict
