@@ -5,7 +5,7 @@
 namespace Ledgerkite {
 
 OfficeArtBStoreContainerRecord::OfficeArtBStoreContainerRecord()
-    : OfficeArtContainerRecord(TYPE_OFFICE_ART_B_STORE_CONTAINER, 0)
+    : OfficeArtContainerRecord(TYPE_OFFICE_ART_B_STORE_CONTAINER)
 {
 }
 

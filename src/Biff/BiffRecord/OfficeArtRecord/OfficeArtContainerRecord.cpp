@@ -12,10 +12,8 @@ namespace {
 const uint16_t CONTAINER_VERSION = 0xF;
 }
 
-OfficeArtContainerRecord::OfficeArtContainerRecord(uint16_t recType, uint16_t recLen)
-    : OfficeArtRecord(recType, 0)
+OfficeArtContainerRecord::OfficeArtContainerRecord(uint16_t recType) : OfficeArtRecord(recType, 0)
 {
-    m_header.recLen = recLen;
     m_header.SetVersionAndInstance(CONTAINER_VERSION, 0);
 }
 

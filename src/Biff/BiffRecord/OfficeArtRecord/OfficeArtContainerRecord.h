@@ -11,7 +11,7 @@ namespace Ledgerkite {
 class OfficeArtContainerRecord : public OfficeArtRecord {
 public:
     // Writer: no children yet; recLen grows as children are added.
-    OfficeArtContainerRecord(uint16_t recType, uint16_t recLen);
+    explicit OfficeArtContainerRecord(uint16_t recType);
     // Reader: parses the children from the container's data. The children
     // hold the bytes; the container keeps none of its own. nDepth is the
     // container's nesting depth in the tree being parsed.

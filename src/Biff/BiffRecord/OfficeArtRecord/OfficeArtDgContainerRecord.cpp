@@ -5,7 +5,7 @@
 namespace Ledgerkite {
 
 OfficeArtDgContainerRecord::OfficeArtDgContainerRecord()
-    : OfficeArtContainerRecord(TYPE_OFFICE_ART_DG_CONTAINER, 0)
+    : OfficeArtContainerRecord(TYPE_OFFICE_ART_DG_CONTAINER)
 {
 }
 

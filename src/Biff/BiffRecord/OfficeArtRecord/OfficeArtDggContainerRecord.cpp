@@ -5,7 +5,7 @@
 namespace Ledgerkite {
 
 OfficeArtDggContainerRecord::OfficeArtDggContainerRecord()
-    : OfficeArtContainerRecord(TYPE_OFFICE_ART_DGG_CONTAINER, 0)
+    : OfficeArtContainerRecord(TYPE_OFFICE_ART_DGG_CONTAINER)
 {
 }
 

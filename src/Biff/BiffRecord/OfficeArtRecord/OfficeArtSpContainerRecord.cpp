@@ -5,7 +5,7 @@
 namespace Ledgerkite {
 
 OfficeArtSpContainerRecord::OfficeArtSpContainerRecord()
-    : OfficeArtContainerRecord(TYPE_OFFICE_ART_SP_CONTAINER, 0)
+    : OfficeArtContainerRecord(TYPE_OFFICE_ART_SP_CONTAINER)
 {
 }
 

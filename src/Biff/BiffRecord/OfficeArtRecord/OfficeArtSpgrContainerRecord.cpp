@@ -5,7 +5,7 @@
 namespace Ledgerkite {
 
 OfficeArtSpgrContainerRecord::OfficeArtSpgrContainerRecord()
-    : OfficeArtContainerRecord(TYPE_OFFICE_ART_SPGR_CONTAINER, 0)
+    : OfficeArtContainerRecord(TYPE_OFFICE_ART_SPGR_CONTAINER)
 {
 }
 
