@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BiffRecordHeader.h"
 #include "model/MutableByteView.h"
 #include "model/ReportAssertFailure.h"
 #include "model/XLUnicodeString.h"
@@ -13,7 +14,6 @@ namespace {
 
 const uint32_t SST_COUNTS_SIZE = 8;       // cstTotal, cstUnique
 const uint32_t STRING_HEADER_SIZE = 3;    // cch, flags
-const uint32_t RECORD_HEADER_SIZE = 4;    // type, size of each physical record
 const uint8_t GRBIT_HIGH_BYTE = 0x01;
 
 bool IsHighSurrogate(char16_t nCodeUnit)
@@ -24,7 +24,7 @@ bool IsHighSurrogate(char16_t nCodeUnit)
 }  // namespace
 
 SstLayout::SstLayout(uint32_t nStringCount)
-    : m_data(SST_COUNTS_SIZE), m_nContinueOffset(SST_COUNTS_SIZE)
+    : m_data(SST_COUNTS_SIZE), m_nPieceSize(SST_COUNTS_SIZE)
 {
     const MutableByteView counts(m_data.data(), m_data.size());
     counts.SetUint32(0, nStringCount);
@@ -38,13 +38,13 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
     const size_t nCch = sCodeUnits.size();
     LK_ASSERT(nCch <= XL_UNICODE_STRING_MAX_CCH);
 
-    if (m_nContinueOffset + STRING_HEADER_SIZE > BiffRecord::MAX_DATA_SIZE)
+    if (m_nPieceSize + STRING_HEADER_SIZE > BiffRecord::MAX_DATA_SIZE)
         BeginPiece();
 
     StringPosition position;
-    position.nRecordOffset = static_cast<uint16_t>(m_nContinueOffset + RECORD_HEADER_SIZE);
+    position.nRecordOffset = static_cast<uint16_t>(m_nPieceSize + BiffRecordHeader::SIZE_ON_DISK);
     position.nStreamOffset = static_cast<uint32_t>(
-        m_data.size() + RECORD_HEADER_SIZE * (1 + m_nContinueOffsetVector.size()));
+        m_data.size() + BiffRecordHeader::SIZE_ON_DISK * (1 + m_nContinueOffsetVector.size()));
 
     uint8_t header[STRING_HEADER_SIZE] = {};
     const MutableByteView headerView(header, sizeof(header));
@@ -55,7 +55,7 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
 
     size_t nWritten = 0;
     while (nWritten < nCch) {
-        if (m_nContinueOffset == 0)
+        if (m_nPieceSize == 0)
             AppendByte(GRBIT_HIGH_BYTE);
         const size_t nLeft = nCch - nWritten;
         size_t nCount = std::min<size_t>(nLeft, GetPieceRoom() / 2);
@@ -77,15 +77,15 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
 
 void SstLayout::BeginPiece()
 {
-    LK_ASSERT_TEXT(m_nContinueOffset <= BiffRecord::MAX_DATA_SIZE, "nContinueOffset <= MAX_DATA_SIZE");
+    LK_ASSERT_TEXT(m_nPieceSize <= BiffRecord::MAX_DATA_SIZE, "nContinueOffset <= MAX_DATA_SIZE");
     m_nContinueOffsetVector.push_back(static_cast<uint32_t>(m_data.size()));
-    m_nContinueOffset = 0;
+    m_nPieceSize = 0;
 }
 
 void SstLayout::AppendByte(uint8_t nByte)
 {
     m_data.push_back(nByte);
-    ++m_nContinueOffset;
+    ++m_nPieceSize;
 }
 
 void SstLayout::AppendCodeUnits(const char16_t* pCodeUnits, uint32_t nCount)
@@ -94,12 +94,12 @@ void SstLayout::AppendCodeUnits(const char16_t* pCodeUnits, uint32_t nCount)
         m_data.push_back(static_cast<uint8_t>(pCodeUnits[i]));
         m_data.push_back(static_cast<uint8_t>(pCodeUnits[i] >> 8));
     }
-    m_nContinueOffset += 2 * nCount;
+    m_nPieceSize += 2 * nCount;
 }
 
 uint32_t SstLayout::GetPieceRoom() const
 {
-    return BiffRecord::MAX_DATA_SIZE - m_nContinueOffset;
+    return BiffRecord::MAX_DATA_SIZE - m_nPieceSize;
 }
 
 }  // namespace Ledgerkite

@@ -47,7 +47,8 @@ private:
 
     std::vector<uint8_t> m_data;
     std::vector<uint32_t> m_nContinueOffsetVector;
-    uint32_t m_nContinueOffset = 0;
+    // Bytes of data in the piece being filled.
+    uint32_t m_nPieceSize = 0;
 };
 
 }  // namespace Ledgerkite
