@@ -1,5 +1,8 @@
 #include "Biff/BiffRecord/MulBlank.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -39,7 +42,10 @@ uint16_t MulBlank::GetNumXf() const
 {
     if (m_header.nSize < FIXED_SIZE)
         return 0;
-    return static_cast<uint16_t>((m_header.nSize - FIXED_SIZE) / IXF_CELL_SIZE);
+    // CONTINUE records can make the data longer than 0xFFFF entries: the count
+    // stops at the last entry an index can reach rather than wrapping.
+    const uint32_t nEntries = static_cast<uint32_t>((m_header.nSize - FIXED_SIZE) / IXF_CELL_SIZE);
+    return static_cast<uint16_t>(std::min<uint32_t>(nEntries, UINT16_MAX));
 }
 
 uint16_t MulBlank::GetXfIndex(uint16_t i) const

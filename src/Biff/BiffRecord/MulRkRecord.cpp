@@ -1,5 +1,6 @@
 #include "Biff/BiffRecord/MulRkRecord.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/ReportAssertFailure.h"
@@ -26,7 +27,10 @@ uint16_t MulRkRecord::GetNumRk() const
 {
     if (m_header.nSize < FIXED_SIZE)
         return 0;
-    return static_cast<uint16_t>((m_header.nSize - FIXED_SIZE) / sizeof(RkStruct));
+    // CONTINUE records can make the data longer than 0xFFFF entries: the count
+    // stops at the last entry an index can reach rather than wrapping.
+    const uint32_t nEntries = static_cast<uint32_t>((m_header.nSize - FIXED_SIZE) / sizeof(RkStruct));
+    return static_cast<uint16_t>(std::min<uint32_t>(nEntries, UINT16_MAX));
 }
 
 uint16_t MulRkRecord::GetXfIndex(uint16_t i) const

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -244,6 +245,37 @@ TEST(CellRecordReaderTest, AccessorsOfARecordTooShortStayInsideItsData)
     EXPECT_EQ(4, pRow->GetRow());
     EXPECT_EQ(0, pRow->GetHeight());
     EXPECT_LT(0, carryOn.GetFailedChecks());
+}
+
+namespace {
+
+// A record of nDataSize zero bytes, continued over as many CONTINUE records as it needs.
+std::vector<uint8_t> ContinuedRecordBytes(uint16_t nType, uint32_t nDataSize)
+{
+    BiffRecord record(nType, std::min(nDataSize, BiffRecord::MAX_DATA_SIZE));
+    for (uint32_t nSize = record.GetDataSize(); nSize < nDataSize;) {
+        const uint32_t nChunkSize = std::min(nDataSize - nSize, BiffRecord::MAX_DATA_SIZE);
+        const BiffRecord continuation(BiffRecord::TYPE_CONTINUE, nChunkSize);
+        record.AppendContinue(&continuation);
+        nSize += nChunkSize;
+    }
+    return TestSupport::WrittenBytes(record);
+}
+
+}  // namespace
+
+TEST(CellRecordReaderTest, EntryCountsOfRecordsContinuedPastSixteenBitsStopAtTheLargestCount)
+{
+    // 0x10001 entries behind the 6 fixed bytes: a count that wrapped would say 1.
+    const uint32_t nEntries = 0x10001;
+    const RecordStream mulRkStream(ContinuedRecordBytes(BiffRecord::TYPE_MULRK, 6 + 6 * nEntries));
+    const auto pMulRk = mulRkStream.ReadRecord<MulRkRecord>();
+    EXPECT_EQ(0xFFFF, pMulRk->GetNumRk());
+    EXPECT_EQ(0u, pMulRk->GetRk(0xFFFE));
+    const RecordStream mulBlankStream(ContinuedRecordBytes(BiffRecord::TYPE_MULBLANK, 6 + 2 * nEntries));
+    const auto pMulBlank = mulBlankStream.ReadRecord<MulBlank>();
+    EXPECT_EQ(0xFFFF, pMulBlank->GetNumXf());
+    EXPECT_EQ(0, pMulBlank->GetXfIndex(0xFFFE));
 }
 
 TEST(CellRecordReaderTest, AFormulaWhoseCceRunsPastItsDataDecodesNothingWhenChecksCarryOn)

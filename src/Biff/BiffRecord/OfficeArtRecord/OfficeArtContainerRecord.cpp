@@ -84,7 +84,9 @@ void OfficeArtContainerRecord::AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRec
 
 uint16_t OfficeArtContainerRecord::GetNumOfficeArtRecord() const
 {
-    return static_cast<uint16_t>(m_pOfficeArtRecordVector.size());
+    // Parsed data can hold more children than a 16-bit count: stop at the last
+    // one an index can reach rather than wrap to a small count.
+    return static_cast<uint16_t>(std::min<size_t>(m_pOfficeArtRecordVector.size(), UINT16_MAX));
 }
 
 OfficeArtRecord* OfficeArtContainerRecord::GetOfficeArtRecord(uint16_t nIndex) const

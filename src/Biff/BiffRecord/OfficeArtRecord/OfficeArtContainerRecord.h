@@ -25,6 +25,7 @@ public:
     // Appends a complete child, which the container owns from now on.
     virtual void AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRecord);
 
+    // The number of children, at most 0xFFFF: those GetOfficeArtRecord can index.
     uint16_t GetNumOfficeArtRecord() const;
     OfficeArtRecord* GetOfficeArtRecord(uint16_t nIndex) const;
     // The first record of that type below this container, depth first, each

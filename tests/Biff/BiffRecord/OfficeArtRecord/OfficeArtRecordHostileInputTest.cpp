@@ -218,6 +218,25 @@ TEST(OfficeArtRecordHostileInput, ManyShapesParseInTimeLinearInTheirBytes)
     EXPECT_EQ(container.FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET), nullptr);
 }
 
+TEST(OfficeArtRecordHostileInput, AChildCountPastSixteenBitsStopsAtTheLargestCount)
+{
+    // 0x10001 children: a count that wrapped would say 1.
+    const uint32_t nChildren = 0x10001;
+    const std::vector<uint8_t> child = Record("00 00 22 F1", {});
+    std::vector<uint8_t> children;
+    children.reserve(nChildren * child.size());
+    for (uint32_t i = 0; i < nChildren; ++i)
+        children.insert(children.end(), child.begin(), child.end());
+    const std::vector<uint8_t> drawing = Record(DG, children);
+
+    const std::unique_ptr<OfficeArtRecord> pRecord(
+        OfficeArtRecord::CreateFromData(drawing.data(), static_cast<uint32_t>(drawing.size())));
+    ASSERT_NE(pRecord, nullptr);
+    const auto& container = static_cast<const OfficeArtContainerRecord&>(*pRecord);
+    EXPECT_EQ(container.GetNumOfficeArtRecord(), 0xFFFF);
+    EXPECT_NE(container.GetOfficeArtRecord(0xFFFE), nullptr);
+}
+
 TEST(OfficeArtRecordHostileInput, RandomDamageToRealTreesIsRefusedWithoutReadingPastTheBytes)
 {
     const std::vector<uint8_t> uid(16, 0x5A);
