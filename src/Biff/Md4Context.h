@@ -4,7 +4,7 @@
 
 namespace Ledgerkite {
 
-// Working state of one MD4 digest (RFC 1320). Pictures in a drawing group are
+// Working state of one MD4 digest. Pictures in a drawing group are
 // identified by the MD4 digest of their bytes.
 struct Md4Context {
     // Bytes hashed so far: the count modulo 2^29 and the count divided by 2^29,
