@@ -6,7 +6,6 @@
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
-#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using TestSupport::Hex;
