@@ -34,7 +34,7 @@ public:
     // with 16-bit characters.
     StringPosition AppendString(const std::u16string& sCodeUnits);
 
-    const std::vector<uint8_t>& GetData() const { return m_data; }
+    // Mutable so that the record can swap the finished data out rather than copy it.
     std::vector<uint8_t>& GetData() { return m_data; }
     // The data offsets at which the second, third, ... piece begin.
     const std::vector<uint32_t>& GetContinueOffsets() const { return m_nContinueOffsetVector; }
