@@ -82,11 +82,12 @@ std::unique_ptr<ParsedExpressionRecord> CreateClassedRecord(const uint8_t* pData
 {
     switch (GetBasePtg(pData[0])) {
     case GetBasePtg(PtgFuncRecord::PTG):
-        if (NamesNoBuiltInFunction(pData, nDataSize, 1, 0xFFFF))
+        if (NamesNoBuiltInFunction(pData, nDataSize, PtgFuncRecord::FUNCTION_INDEX_OFFSET, 0xFFFF))
             break;
         return std::make_unique<PtgFuncRecord>(pData, nDataSize);
     case GetBasePtg(PtgFuncVarRecord::PTG):
-        if (NamesNoBuiltInFunction(pData, nDataSize, 2, PtgFuncVarRecord::FUNCTION_INDEX_MASK))
+        if (NamesNoBuiltInFunction(pData, nDataSize, PtgFuncVarRecord::FUNCTION_INDEX_OFFSET,
+                                   PtgFuncVarRecord::FUNCTION_INDEX_MASK))
             break;
         return std::make_unique<PtgFuncVarRecord>(pData, nDataSize);
     case GetBasePtg(PtgRefRecord::PTG):

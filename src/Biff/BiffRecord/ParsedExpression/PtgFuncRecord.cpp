@@ -34,7 +34,7 @@ PtgFuncRecord::PtgFuncRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgFuncRecord::GetToken(WorkbookGlobals*) const
 {
-    const uint16_t nIndex = GetView().GetUint16(1);
+    const uint16_t nIndex = GetView().GetUint16(FUNCTION_INDEX_OFFSET);
     const int32_t nFixedArgument = GetFunctionFixedArgumentCount(nIndex);
     const uint8_t nNumArgument =
         nFixedArgument >= 0 ? static_cast<uint8_t>(nFixedArgument) : GetDefaultArgumentCount(nIndex);

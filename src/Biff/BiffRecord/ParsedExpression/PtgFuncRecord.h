@@ -12,6 +12,7 @@ public:
     static constexpr int32_t TYPE = 25;
     static constexpr uint8_t PTG = 0x41;
     static constexpr uint16_t SIZE = 3;
+    static constexpr size_t FUNCTION_INDEX_OFFSET = 1;
 
     PtgFuncRecord(const uint8_t* pData, uint16_t nDataSize);
 

@@ -7,8 +7,8 @@ namespace Ledgerkite {
 PtgFuncVarRecord::PtgFuncVarRecord(uint16_t nFunctionIndex, uint8_t nNumArgument) : ParsedExpressionRecord(TYPE, SIZE)
 {
     GetMutableView().SetUint8(0, PTG);
-    GetMutableView().SetUint8(1, nNumArgument);
-    GetMutableView().SetUint16(2, nFunctionIndex);
+    GetMutableView().SetUint8(ARGUMENT_COUNT_OFFSET, nNumArgument);
+    GetMutableView().SetUint16(FUNCTION_INDEX_OFFSET, nFunctionIndex);
 }
 
 PtgFuncVarRecord::PtgFuncVarRecord(const uint8_t* pData, uint16_t nDataSize)
@@ -18,8 +18,8 @@ PtgFuncVarRecord::PtgFuncVarRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgFuncVarRecord::GetToken(WorkbookGlobals*) const
 {
-    const uint8_t nNumArgument = GetView().GetUint8(1);
-    const uint16_t nIndex = GetView().GetUint16(2) & FUNCTION_INDEX_MASK;
+    const uint8_t nNumArgument = GetView().GetUint8(ARGUMENT_COUNT_OFFSET);
+    const uint16_t nIndex = GetView().GetUint16(FUNCTION_INDEX_OFFSET) & FUNCTION_INDEX_MASK;
     return Token::CreateCall(nIndex, nNumArgument);
 }
 

@@ -11,6 +11,8 @@ public:
     static constexpr int32_t TYPE = 26;
     static constexpr uint8_t PTG = 0x42;
     static constexpr uint16_t SIZE = 4;
+    static constexpr size_t ARGUMENT_COUNT_OFFSET = 1;
+    static constexpr size_t FUNCTION_INDEX_OFFSET = 2;
     // Bit 15 is fCeFunc, written as 0 and ignored when read.
     static constexpr uint16_t FUNCTION_INDEX_MASK = 0x7FFF;
 
