@@ -4,6 +4,7 @@
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BiffRecordHeader.h"
+#include "Biff/BiffRecord/SstRecord.h"
 #include "model/MutableByteView.h"
 #include "model/ReportAssertFailure.h"
 #include "model/XLUnicodeString.h"
@@ -11,10 +12,6 @@
 namespace Ledgerkite {
 
 namespace {
-
-const uint32_t SST_COUNTS_SIZE = 8;       // cstTotal, cstUnique
-const uint32_t STRING_HEADER_SIZE = 3;    // cch, flags
-const uint8_t GRBIT_HIGH_BYTE = 0x01;
 
 bool IsHighSurrogate(char16_t nCodeUnit)
 {
@@ -24,7 +21,7 @@ bool IsHighSurrogate(char16_t nCodeUnit)
 }  // namespace
 
 SstLayout::SstLayout(uint32_t nStringCount)
-    : m_data(SST_COUNTS_SIZE), m_nPieceSize(SST_COUNTS_SIZE)
+    : m_data(SstRecord::COUNTS_SIZE), m_nPieceSize(SstRecord::COUNTS_SIZE)
 {
     const MutableByteView counts(m_data.data(), m_data.size());
     counts.SetUint32(0, nStringCount);
@@ -38,7 +35,7 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
     const size_t nCch = sCodeUnits.size();
     LK_ASSERT(nCch <= XL_UNICODE_STRING_MAX_CCH);
 
-    if (m_nPieceSize + STRING_HEADER_SIZE > BiffRecord::MAX_DATA_SIZE)
+    if (m_nPieceSize + SstRecord::STRING_HEADER_SIZE > BiffRecord::MAX_DATA_SIZE)
         BeginPiece();
 
     StringPosition position;
@@ -46,7 +43,7 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
     position.nStreamOffset = static_cast<uint32_t>(
         m_data.size() + BiffRecordHeader::SIZE_ON_DISK * (1 + m_nContinueOffsetVector.size()));
 
-    uint8_t header[STRING_HEADER_SIZE] = {};
+    uint8_t header[SstRecord::STRING_HEADER_SIZE] = {};
     const MutableByteView headerView(header, sizeof(header));
     headerView.SetUint16(0, static_cast<uint16_t>(nCch));
     SetHighByte(true, headerView);
@@ -56,7 +53,7 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
     size_t nWritten = 0;
     while (nWritten < nCch) {
         if (m_nPieceSize == 0)
-            AppendByte(GRBIT_HIGH_BYTE);
+            AppendByte(SstRecord::GRBIT_HIGH_BYTE);
         const size_t nLeft = nCch - nWritten;
         size_t nCount = std::min<size_t>(nLeft, GetPieceRoom() / 2);
         // A surrogate pair stays in one piece, so a reader that converts each

@@ -5,6 +5,7 @@
 
 #include <utf8.h>
 
+#include "Biff/BiffRecord/SstRecord.h"
 #include "model/ReportAssertFailure.h"
 #include "model/XLUnicodeString.h"
 
@@ -12,13 +13,10 @@ namespace Ledgerkite {
 
 namespace {
 
-const uint32_t SST_COUNTS_SIZE = 8;       // cstTotal, cstUnique
-const uint32_t STRING_HEADER_SIZE = 3;    // cch, flags
 const uint32_t RUN_COUNT_SIZE = 2;        // cRun
 const uint32_t PHONETIC_SIZE_SIZE = 4;    // cbExtRst
 const uint32_t FORMATTING_RUN_SIZE = 4;
 const uint32_t GRBIT_SIZE = 1;
-const uint8_t GRBIT_HIGH_BYTE = 0x01;
 
 }  // namespace
 
@@ -29,17 +27,17 @@ SstStringReader::SstStringReader(ByteView data, const std::vector<uint32_t>& nCo
 
 void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 {
-    const bool bCountsHeld = m_data.Holds(0, SST_COUNTS_SIZE);
+    const bool bCountsHeld = m_data.Holds(0, SstRecord::COUNTS_SIZE);
     LK_ASSERT(bCountsHeld);
     if (!bCountsHeld)
         return;
     const int32_t nUnique = m_data.GetInt32(4);
-    m_nPosition = SST_COUNTS_SIZE;
+    m_nPosition = SstRecord::COUNTS_SIZE;
     // Every string takes at least its header, so the data bounds what a
     // damaged count may make us reserve.
     if (nUnique > 0)
         stringVector.reserve(stringVector.size() +
-                             std::min<size_t>(nUnique, m_data.GetSize() / STRING_HEADER_SIZE));
+                             std::min<size_t>(nUnique, m_data.GetSize() / SstRecord::STRING_HEADER_SIZE));
     for (int32_t i = 0; i < nUnique; ++i) {
         std::string sText;
         if (!ReadString(sText))
@@ -50,11 +48,11 @@ void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 
 bool SstStringReader::ReadString(std::string& sText)
 {
-    const bool bHeaderHeld = m_data.Holds(m_nPosition, STRING_HEADER_SIZE);
+    const bool bHeaderHeld = m_data.Holds(m_nPosition, SstRecord::STRING_HEADER_SIZE);
     LK_ASSERT(bHeaderHeld);
     if (!bHeaderHeld)
         return false;
-    const ByteView header = m_data.GetSubView(m_nPosition, STRING_HEADER_SIZE);
+    const ByteView header = m_data.GetSubView(m_nPosition, SstRecord::STRING_HEADER_SIZE);
     const uint16_t nCch = header.GetUint16(0);
     const bool bHighByte = GetHighByte(header);
     const bool bRichSt = GetRichSt(header);
@@ -62,7 +60,7 @@ bool SstStringReader::ReadString(std::string& sText)
     // Phonetic blocks are not supported; a handler that carries on past the
     // check gets the block skipped.
     LK_ASSERT(fExtSt == 0);
-    m_nPosition += STRING_HEADER_SIZE;
+    m_nPosition += SstRecord::STRING_HEADER_SIZE;
 
     uint32_t nRunCount = 0;
     if (bRichSt && !ReadField(RUN_COUNT_SIZE, nRunCount))
@@ -91,7 +89,7 @@ bool SstStringReader::ReadCharacters(uint16_t nCch, bool bHighByte)
             uint32_t nGrbit = 0;
             if (!ReadField(GRBIT_SIZE, nGrbit))
                 return false;
-            bHighByte = (nGrbit & GRBIT_HIGH_BYTE) != 0;
+            bHighByte = (nGrbit & SstRecord::GRBIT_HIGH_BYTE) != 0;
         }
         const uint32_t nCharacterSize = bHighByte ? 2 : 1;
         const uint32_t nLeft = static_cast<uint32_t>(nCch - m_codeUnits.size());
