@@ -17,7 +17,7 @@ using StorageTest::Pattern;
 
 namespace {
 
-struct StreamSpec {
+struct StreamToWrite {
     std::string sName;
     size_t nSize;
 };
@@ -26,19 +26,19 @@ typedef std::map<std::string, std::vector<uint8_t>> StreamBytes;
 
 // Creates the streams and writes each in pieces of varying length, so growth
 // happens at many different offsets.
-StreamBytes FillContainer(CompoundFile& compoundFile, const std::vector<StreamSpec>& specs)
+StreamBytes FillContainer(CompoundFile& compoundFile, const std::vector<StreamToWrite>& streams)
 {
     StreamBytes contents;
-    for (size_t k = 0; k < specs.size(); ++k) {
-        const std::vector<uint8_t> bytes = Pattern(specs[k].nSize, uint32_t(k + 1));
-        Stream* pStream = compoundFile.CreateStream(specs[k].sName.c_str(), Stream::TYPE_STREAM);
+    for (size_t k = 0; k < streams.size(); ++k) {
+        const std::vector<uint8_t> bytes = Pattern(streams[k].nSize, uint32_t(k + 1));
+        Stream* pStream = compoundFile.CreateStream(streams[k].sName.c_str(), Stream::TYPE_STREAM);
         size_t nWritten = 0;
         for (size_t nPiece = 1; nWritten < bytes.size(); nPiece = nPiece * 3 + 7) {
             const size_t nCount = std::min(nPiece, bytes.size() - nWritten);
             pStream->Write(uint32_t(nCount), bytes.data() + nWritten);
             nWritten += nCount;
         }
-        contents[specs[k].sName] = bytes;
+        contents[streams[k].sName] = bytes;
     }
     return contents;
 }
@@ -60,16 +60,16 @@ StreamBytes ReadStreams(CompoundFile& compoundFile, const StreamBytes& expected)
 
 struct ContainerCase {
     const char* szLabel;
-    std::vector<StreamSpec> specs;
+    std::vector<StreamToWrite> streams;
     uint32_t nExpectedSectorAllocationTableSize;
 };
 
-std::vector<StreamSpec> ManyStreams(size_t nCount)
+std::vector<StreamToWrite> ManyStreams(size_t nCount)
 {
-    std::vector<StreamSpec> specs;
+    std::vector<StreamToWrite> streams;
     for (size_t i = 0; i < nCount; ++i)
-        specs.push_back({"Stream" + std::to_string((i * 37) % nCount), 50 + i * 97});
-    return specs;
+        streams.push_back({"Stream" + std::to_string((i * 37) % nCount), 50 + i * 97});
+    return streams;
 }
 
 const ContainerCase CONTAINER_CASES[] = {
@@ -94,7 +94,7 @@ TEST_P(CompoundFileSave, OlefileReadsWhatWasWritten)
     StreamBytes expected;
     {
         CompoundFile compoundFile(512, 64, 4096);
-        expected = FillContainer(compoundFile, testCase.specs);
+        expected = FillContainer(compoundFile, testCase.streams);
         ASSERT_TRUE(compoundFile.Save(sPath.c_str()));
     }
     const std::vector<uint8_t> file = TestSupport::ReadFile(sPath);
@@ -104,8 +104,8 @@ TEST_P(CompoundFileSave, OlefileReadsWhatWasWritten)
     const StorageTest::OlefileListing listing = StorageTest::ReadWithOlefile(sPath);
     EXPECT_EQ(listing.streams, expected);
     // An empty stream keeps the one short sector it was created with.
-    for (const std::string& sIssue : listing.issues)
-        EXPECT_EQ(sIssue, "incorrect OLE sector index for empty stream");
+    for (const std::string& sDefect : listing.defects)
+        EXPECT_EQ(sDefect, "incorrect OLE sector index for empty stream");
     EXPECT_EQ(listing.header.at("minor_version"), 0x3Eu);
     EXPECT_EQ(listing.header.at("dll_version"), 3u);
     EXPECT_EQ(listing.header.at("byte_order"), 0xFFFEu);

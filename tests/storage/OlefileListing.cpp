@@ -23,8 +23,8 @@ OlefileListing ReadWithOlefile(const std::string& sPath)
         std::istringstream line(sLine);
         std::string sKind;
         line >> sKind;
-        if (sKind == "issue") {
-            listing.issues.push_back(sLine.substr(6));
+        if (sKind == "defect") {
+            listing.defects.push_back(sLine.substr(7));
             continue;
         }
         std::string sName;

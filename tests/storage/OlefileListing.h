@@ -13,7 +13,7 @@ struct OlefileListing {
     // Stream path ("Workbook", "Storage/Inner") to its bytes.
     std::map<std::string, std::vector<uint8_t>> streams;
     // Defects olefile noticed and tolerated.
-    std::vector<std::string> issues;
+    std::vector<std::string> defects;
 };
 
 OlefileListing ReadWithOlefile(const std::string& sPath);

@@ -4,7 +4,7 @@ Usage: olefile_dump.py FILE OUTDIR
 
 Prints "header NAME VALUE" lines for the header fields, one
 "stream PATH SIZE" line per stream (PATH joined with '/'), writing the bytes
-of the k-th stream listed to OUTDIR/k.bin, and one "issue TEXT" line per
+of the k-th stream listed to OUTDIR/k.bin, and one "defect TEXT" line per
 defect olefile noticed but tolerated.
 """
 import os
@@ -29,7 +29,7 @@ def main():
         with open(os.path.join(outdir, "%d.bin" % index), "wb") as out:
             out.write(data)
     for _exception_type, message in ole.parsing_issues:
-        print("issue %s" % message)
+        print("defect %s" % message)
     ole.close()
 
 
