@@ -50,7 +50,6 @@ public:
     ConstIterator begin() const;
     ConstIterator end() const;
 
-    bool IsEmpty() const { return m_nNumCell == 0; }
     size_t GetNumCell() const { return m_nNumCell; }
 
     // NULL when no cell is stored at the position.

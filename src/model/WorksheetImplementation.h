@@ -28,7 +28,6 @@ public:
     WorksheetImplementation& operator=(const WorksheetImplementation&) = delete;
 
     Workbook* GetWorkbook() const { return m_pOwner; }
-    Worksheet* GetWorksheet() const { return m_pWorksheet; }
 
     const CellTable& GetCellTable() const { return m_cellTable; }
     const std::map<uint16_t, uint16_t>& GetColumnWidthMap() const { return m_columnWidthMap; }
