@@ -51,9 +51,7 @@ public:
     bool AppendSectorToChain(SectorChain* pSectorChain);
     bool AppendDirectorySector();
     void ExtendSectorAllocationTable(bool bShort);
-    void ExtendMasterSectorAllocationTable();
 
-    int32_t GetNextSectorId(int nSectorId, bool bShort) const;
     // Follows the allocation table from nSectorId to the end of its chain.
     void LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort);
 
@@ -65,6 +63,8 @@ private:
     Sector* CreateSector(int32_t nSectorId, const uint8_t* pData, bool bShort);
     void ExtendShortSectorAllocationTable();
     void ExtendRegularSectorAllocationTable();
+    void ExtendMasterSectorAllocationTable();
+    int32_t GetNextSectorId(int nSectorId, bool bShort) const;
     // Creates a zero-filled sector with the next id and adds it to the store.
     Sector* AppendNewStoreSector();
     bool HasValidShifts() const;
