@@ -27,31 +27,32 @@ typedef bool (Picture::*PictureLineSetter)(uint16_t);
 // insertion removes such a picture like one on the last line.
 const uint16_t LAST_PICTURE_LINE = std::numeric_limits<uint16_t>::max();
 
-// The sizes after inserting a line at nLine: later lines move on by one and
-// the size of nLastLine falls off. Rebuilt rather than rekeyed in place, so
+// The sizes with the size of nDroppedLine gone and every line from
+// nFirstMovedLine on moved by nStep. Rebuilt rather than rekeyed in place, so
 // no entry is ever visited twice.
-LineSizeMap ShiftSizesForInsert(const LineSizeMap& sizeMap, uint16_t nLine, uint16_t nLastLine)
+LineSizeMap ShiftSizes(const LineSizeMap& sizeMap, uint16_t nDroppedLine, uint32_t nFirstMovedLine, int nStep)
 {
     LineSizeMap shifted;
     for (const LineSizeMap::value_type& entry : sizeMap) {
-        if (entry.first == nLastLine)
+        if (entry.first == nDroppedLine)
             continue;
-        const uint16_t nNewLine = entry.first >= nLine ? static_cast<uint16_t>(entry.first + 1) : entry.first;
+        const uint16_t nNewLine =
+            entry.first >= nFirstMovedLine ? static_cast<uint16_t>(entry.first + nStep) : entry.first;
         shifted.emplace_hint(shifted.end(), nNewLine, entry.second);
     }
     return shifted;
 }
 
+// After inserting a line at nLine: later lines move on by one and the size of
+// nLastLine falls off.
+LineSizeMap ShiftSizesForInsert(const LineSizeMap& sizeMap, uint16_t nLine, uint16_t nLastLine)
+{
+    return ShiftSizes(sizeMap, nLastLine, nLine, 1);
+}
+
 LineSizeMap ShiftSizesForDelete(const LineSizeMap& sizeMap, uint16_t nLine)
 {
-    LineSizeMap shifted;
-    for (const LineSizeMap::value_type& entry : sizeMap) {
-        if (entry.first == nLine)
-            continue;
-        const uint16_t nNewLine = entry.first > nLine ? static_cast<uint16_t>(entry.first - 1) : entry.first;
-        shifted.emplace_hint(shifted.end(), nNewLine, entry.second);
-    }
-    return shifted;
+    return ShiftSizes(sizeMap, nLine, static_cast<uint32_t>(nLine) + 1, -1);
 }
 
 // Keeps the pictures in array order, deleting those bRemove picks and
