@@ -19,10 +19,8 @@ public:
     void AppendSector(Sector* pSector) override;
     // Adds an MSAT sector and links it from the header or the previous one.
     void AppendNewSector(Sector* pSector) override;
-    virtual int GetMasterEntry(int nIndex) const;
-    virtual void SetMasterEntry(int nIndex, int nValue);
-    virtual int GetRawEntry(int nIndex) const;
-    virtual void SetRawEntry(int nIndex, int nValue);
+    int GetMasterEntry(int nIndex) const;
+    void SetMasterEntry(int nIndex, int nValue);
 
     // How many SAT sectors the table can list.
     int GetNumMasterEntry() const;
@@ -33,6 +31,10 @@ public:
 
 private:
     int GetNumWordPerSector() const { return int(m_nSectorSize / 4); }
+    // Word nIndex of the table as stored: the header's words first, then
+    // those of the MSAT sectors, link words included.
+    int GetRawEntry(int nIndex) const;
+    void SetRawEntry(int nIndex, int nValue);
 
     CompoundFileHeader* m_pHeader;
 };

@@ -21,10 +21,10 @@ public:
     void AppendSector(Sector* pSector) override;
     // Marks every entry of a newly allocated table sector free.
     void AppendNewSector(Sector* pSector) override;
-    virtual int GetNumEntry() const;
-    virtual int GetNumFreeEntry() const;
-    virtual int GetEntry(int nIndex) const;
-    virtual void SetEntry(int nIndex, int nValue);
+    int GetNumEntry() const;
+    int GetNumFreeEntry() const;
+    int GetEntry(int nIndex) const;
+    void SetEntry(int nIndex, int nValue);
 
     // The lowest free index, or -1 when every entry is in use.
     int GetFreeEntry();
@@ -34,8 +34,7 @@ protected:
     static void FillWithFreeEntries(Sector* pSector);
     // Checks nIndex against the table; false when it lies outside.
     bool CheckEntryIndex(int nIndex) const;
-    // Entry nIndex, which the caller has already checked. No table overrides
-    // GetEntry, so reading the words directly gives the same values.
+    // Entry nIndex, which the caller has already checked.
     int ReadEntry(int nIndex) const;
 
     int32_t m_nNumFreeEntry;
