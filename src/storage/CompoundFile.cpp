@@ -137,6 +137,11 @@ uint32_t CompoundFile::GetSectorSize(bool bShort) const
     return uint32_t(1) << (bShort ? m_header.GetShortSectorShift() : m_header.GetSectorShift());
 }
 
+bool CompoundFile::IsShortSectorChain(const SectorChain* pSectorChain) const
+{
+    return pSectorChain->GetSectorSize() == GetSectorSize(true);
+}
+
 SectorAllocationTable* CompoundFile::GetSectorAllocationTable(bool bShort) const
 {
     return bShort ? m_pShortSectorAllocationTable : m_pSectorAllocationTable;
@@ -168,7 +173,7 @@ Sector* CompoundFile::AppendNewStoreSector()
 
 bool CompoundFile::AppendSectorToChain(SectorChain* pSectorChain)
 {
-    const bool bShort = pSectorChain->GetSectorSize() == GetSectorSize(true);
+    const bool bShort = IsShortSectorChain(pSectorChain);
     SectorAllocationTable* pTable = GetSectorAllocationTable(bShort);
     if (pTable->GetNumFreeEntry() == 0)
         ExtendSectorAllocationTable(bShort);

@@ -40,6 +40,8 @@ public:
 
     const CompoundFileHeader& GetHeader() const { return m_header; }
     uint32_t GetSectorSize(bool bShort) const;
+    // True when the chain is made of short sectors.
+    bool IsShortSectorChain(const SectorChain* pSectorChain) const;
     SectorAllocationTable* GetSectorAllocationTable(bool bShort) const;
     MasterSectorAllocationTable* GetMasterSectorAllocationTable() const { return m_pMasterSectorAllocationTable; }
     StreamDirectory* GetStreamDirectory() const { return m_pStreamDirectory; }

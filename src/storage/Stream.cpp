@@ -206,8 +206,8 @@ void Stream::MoveToSectorChain(std::unique_ptr<SectorChain> pNewChain, uint32_t 
     pNewChain->SetData(0, uint32_t(buffer.size()), buffer.data());
     pNewChain->Seek(std::min(pOldChain->GetOffset(), pNewChain->GetDataSize()));
 
-    const bool bOldShort = pOldChain->GetSectorSize() == m_pCompoundFile->GetSectorSize(true);
-    SectorAllocationTable* pOldTable = m_pCompoundFile->GetSectorAllocationTable(bOldShort);
+    SectorAllocationTable* pOldTable =
+        m_pCompoundFile->GetSectorAllocationTable(m_pCompoundFile->IsShortSectorChain(pOldChain));
     for (uint32_t i = 0; i < pOldChain->GetNumSector(); ++i)
         pOldTable->SetEntry(pOldChain->GetSector(i)->GetSectorId(), SectorAllocationTable::FREE_SECTOR);
     delete pOldChain;
