@@ -77,6 +77,7 @@ void BlockPool::AddChunk()
     // Chunks double in size so small worksheets stay small and large ones
     // need few allocations.
     const size_t nNumBlock = m_nNextChunkBlocks;
+    // Room first, so that recording the new chunk cannot throw and leak it.
     m_pChunkVector.reserve(m_pChunkVector.size() + 1);
     m_pUnused = static_cast<unsigned char*>(::operator new(nNumBlock * m_nBlockSize));
     m_pChunkVector.push_back(m_pUnused);

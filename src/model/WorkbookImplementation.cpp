@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "model/ValueToText.h"
-
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 

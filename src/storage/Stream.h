@@ -18,6 +18,8 @@ public:
     static constexpr int TYPE_EMPTY = 0;
     static constexpr int TYPE_STREAM = 2;
     static constexpr int TYPE_ROOT_STORAGE = 5;
+    // SetName takes names of fewer UTF-8 bytes than this: their UTF-16 units
+    // and the closing NUL then always fit the entry's NUM_NAME_UNIT units.
     static constexpr uint32_t MAX_NAME_LENGTH = 32;
     static constexpr uint32_t ENTRY_SIZE = 128;
     static constexpr uint32_t NUM_NAME_UNIT = 32;
