@@ -166,7 +166,7 @@ TEST(CompoundFileCreation, StreamPastTheFreeSectorsGetsASecondTableSector)
     EXPECT_EQ(pTable->GetEntry(127), 129);
 }
 
-TEST(CompoundFileCreation, FullMasterTableGrowsAnMasterSector)
+TEST(CompoundFileCreation, FullMasterTableGrowsAMasterSector)
 {
     CompoundFile compoundFile(512, 64, 4096);
     // Fill the SAT so that it lists 109 sectors with no free entry left.
