@@ -37,9 +37,8 @@ protected:
     // Entry nIndex, which the caller has already checked.
     int ReadEntry(int nIndex) const;
 
-    int32_t m_nNumFreeEntry;
-
 private:
+    int32_t m_nNumFreeEntry;
     // No entry below this index is free. It lets GetFreeEntry resume where the
     // last search stopped instead of rescanning the whole table each time.
     int m_nLowestFreeHint;

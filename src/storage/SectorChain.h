@@ -40,7 +40,6 @@ public:
 protected:
     uint32_t m_nSectorSize;
     std::vector<Sector*> m_pSectorVector;
-    uint32_t m_nOffset;
 
 private:
     // Fails the range check unless nSize bytes from nOffset lie inside the chain.
@@ -50,6 +49,8 @@ private:
 
     // True unless the chain already holds nSectorId.
     bool IsNewSectorId(int32_t nSectorId);
+
+    uint32_t m_nOffset;
 
     // The repeated-id check is what stops a cyclic chain in a damaged file.
     // While ids only rise, as the allocator and sound files hand them out, a
