@@ -36,7 +36,8 @@ public:
     uint16_t GetWidth() const;
     uint16_t GetHeight() const;
 
-    // Never refuse.
+    // Always true: every position is allowed, and the PHP methods pass the
+    // result on to their callers.
     bool SetX(uint16_t nX);
     bool SetY(uint16_t nY);
     void SetSubX(uint16_t nSubX);
