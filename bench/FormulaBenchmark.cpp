@@ -44,7 +44,8 @@ std::string MakeFormulaText(size_t nIndex)
 
 void PrintRate(const char* szStep, double fSeconds)
 {
-    std::printf("%-7s %10.0f formulas/s  (%.3f s for %zu)\n", szStep, NUM_FORMULA / fSeconds, fSeconds, NUM_FORMULA);
+    std::printf("%-7s %10.0f formulas/s  (%.3f s for %zu)\n", szStep, NUM_FORMULA / fSeconds, fSeconds,
+                NUM_FORMULA);
 }
 
 }  // namespace
@@ -96,8 +97,9 @@ int main()
     size_t nUnread = 0;
     for (const std::unique_ptr<Formula>& pFormula : formulas)
         nUnread += pFormula->GetNumToken() == 0 ? 1 : 0;
-    std::printf("%zu bytes of text printed, %zu bytes of parsed expression, %zu tokens decoded, %u worksheet ranges, "
-                "%zu unread\n",
-                nPrintedBytes, nEncodedBytes, nDecodedTokens, pGlobals->GetNumWorksheetRange(), nUnread);
+    std::printf(
+        "%zu bytes of text printed, %zu bytes of parsed expression, %zu tokens decoded, %u worksheet ranges, "
+        "%zu unread\n",
+        nPrintedBytes, nEncodedBytes, nDecodedTokens, pGlobals->GetNumWorksheetRange(), nUnread);
     return 0;
 }

@@ -4,15 +4,15 @@
 // of a child process that built the cells, less that of one that built an
 // empty workbook, so the figures do not depend on the allocator's history.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "BenchmarkClock.h"
 #include "model/Cell.h"

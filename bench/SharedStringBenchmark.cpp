@@ -67,7 +67,8 @@ int main()
         }
     }
     const double fMegabytes = nSstBytes / 1e6;
-    std::printf("SST of %d strings, %.1f MB with CONTINUE records (best of %d)\n", STRING_COUNT, fMegabytes, ROUNDS);
+    std::printf("SST of %d strings, %.1f MB with CONTINUE records (best of %d)\n", STRING_COUNT, fMegabytes,
+                ROUNDS);
     std::printf("  write: %.1f MB/s\n", fMegabytes / fBestWrite);
     std::printf("  read:  %.1f MB/s\n", fMegabytes / fBestRead);
     return 0;

@@ -59,7 +59,8 @@ struct FileSpeed {
 // Saves a container holding one stream of nSize bytes and loads it back.
 FileSpeed MeasureSaveAndLoad(uint32_t nSize, const std::vector<uint8_t>& chunk)
 {
-    const std::string sPath = (std::filesystem::temp_directory_path() / "quillmarsh-storage-benchmark.cfb").string();
+    const std::string sPath =
+        (std::filesystem::temp_directory_path() / "quillmarsh-storage-benchmark.cfb").string();
     double fSaveSeconds = 0.0;
     {
         CompoundFile compoundFile(512, 64, 4096);

@@ -15,7 +15,10 @@ public:
         s_nFailedChecks = 0;
         Ledgerkite::AssertFailureHandler = &CarryOn;
     }
-    ~CarryOnAfterFailedChecks() { Ledgerkite::AssertFailureHandler = Ledgerkite::DefaultAssertFailureHandler; }
+    ~CarryOnAfterFailedChecks()
+    {
+        Ledgerkite::AssertFailureHandler = Ledgerkite::DefaultAssertFailureHandler;
+    }
     CarryOnAfterFailedChecks(const CarryOnAfterFailedChecks&) = delete;
     CarryOnAfterFailedChecks& operator=(const CarryOnAfterFailedChecks&) = delete;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace TestSupport {
 
@@ -27,7 +27,8 @@ inline std::string FailedCheck(const std::function<void()>& action)
 }
 
 // Succeeds when action fails the internal check whose text is sCheckText.
-inline ::testing::AssertionResult FailsCheck(const std::function<void()>& action, const std::string& sCheckText)
+inline ::testing::AssertionResult FailsCheck(const std::function<void()>& action,
+                                             const std::string& sCheckText)
 {
     const std::string sFailed = FailedCheck(action);
     if (sFailed == sCheckText)

@@ -2,7 +2,9 @@
 
 namespace Ledgerkite {
 
-BiffWorksheet::BiffWorksheet(Workbook* pOwner) : Worksheet(pOwner) {}
+BiffWorksheet::BiffWorksheet(Workbook* pOwner) : Worksheet(pOwner)
+{
+}
 
 BiffWorksheet::~BiffWorksheet() = default;
 

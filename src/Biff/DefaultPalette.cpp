@@ -12,6 +12,7 @@ struct Rgb {
     uint8_t nBlue;
 };
 
+// clang-format off
 const Rgb COLOURS[DefaultPalette::NUM_COLOUR] = {
     // 0-7: black, white, red, green, blue, yellow, magenta, cyan.
     {0, 0, 0}, {255, 255, 255}, {255, 0, 0}, {0, 255, 0},
@@ -32,7 +33,7 @@ const Rgb COLOURS[DefaultPalette::NUM_COLOUR] = {
     {0, 51, 102}, {51, 153, 102}, {0, 51, 0}, {51, 51, 0},
     {153, 51, 0}, {153, 51, 102}, {51, 51, 153}, {51, 51, 51},
 };
-
+// clang-format on
 }  // namespace
 
 Color DefaultPalette::GetColour(uint16_t nColourIndex)

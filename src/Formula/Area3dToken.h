@@ -11,7 +11,8 @@ public:
     explicit Area3dToken(const Area3d& area3d);
 
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     const Area3d& GetArea3d() const { return m_area3d; }
 

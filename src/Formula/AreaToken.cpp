@@ -4,7 +4,9 @@
 
 namespace Ledgerkite {
 
-AreaToken::AreaToken(const Area& area) : Token(TYPE_AREA, KIND_OPERAND, 0), m_area(area) {}
+AreaToken::AreaToken(const Area& area) : Token(TYPE_AREA, KIND_OPERAND, 0), m_area(area)
+{
+}
 
 std::string AreaToken::ToString(WorksheetImplementation*) const
 {

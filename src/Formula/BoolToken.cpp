@@ -18,7 +18,8 @@ std::string BoolToken::ToString(WorksheetImplementation*) const
 std::unique_ptr<ParsedExpressionRecord> BoolToken::CreateParsedExpressionRecord(WorkbookGlobals*) const
 {
     if (GetKind() == KIND_FUNCTION)
-        return std::make_unique<PtgFuncVarRecord>(m_bValue ? FUNCTION_INDEX_TRUE : FUNCTION_INDEX_FALSE, GetNumArgument());
+        return std::make_unique<PtgFuncVarRecord>(m_bValue ? FUNCTION_INDEX_TRUE : FUNCTION_INDEX_FALSE,
+                                                  GetNumArgument());
     return std::make_unique<PtgBoolRecord>(m_bValue);
 }
 

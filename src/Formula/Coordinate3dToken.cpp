@@ -14,7 +14,8 @@ std::string Coordinate3dToken::ToString(WorksheetImplementation* pContext) const
     return m_coordinate3d.ToString(pContext);
 }
 
-std::unique_ptr<ParsedExpressionRecord> Coordinate3dToken::CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const
+std::unique_ptr<ParsedExpressionRecord>
+Coordinate3dToken::CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const
 {
     return std::make_unique<PtgRef3dRecord>(m_coordinate3d, pGlobals);
 }

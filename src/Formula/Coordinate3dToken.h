@@ -11,7 +11,8 @@ public:
     explicit Coordinate3dToken(const Coordinate3d& coordinate3d);
 
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     const Coordinate3d& GetCoordinate3d() const { return m_coordinate3d; }
 

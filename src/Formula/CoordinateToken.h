@@ -11,7 +11,8 @@ public:
     explicit CoordinateToken(const Coordinate& coordinate);
 
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     const Coordinate& GetCoordinate() const { return m_coordinate; }
 

@@ -62,15 +62,15 @@ Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals
     // carried on) ends the loop instead of wrapping the position.
     uint32_t nConsumed = 0;
     while (nConsumed < nSize) {
-        const std::unique_ptr<ParsedExpressionRecord> pRecord =
-            ParsedExpressionRecord::CreateFromData(pData + nConsumed, static_cast<uint16_t>(nSize - nConsumed));
+        const std::unique_ptr<ParsedExpressionRecord> pRecord = ParsedExpressionRecord::CreateFromData(
+            pData + nConsumed, static_cast<uint16_t>(nSize - nConsumed));
         // The minus of anything but a number, and a ptg this reader does not
         // know, have no place in the token list. The tokens before them are
         // only part of the expression and would mean something else (-A1 would
         // read as A1), so the formula keeps none.
-        const bool bUnreadable =
-            (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber()) ||
-            pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN || pRecord->GetSize() == 0;
+        const bool bUnreadable = (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber()) ||
+                                 pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN ||
+                                 pRecord->GetSize() == 0;
         if (bUnreadable) {
             m_tokenVector.clear();
             return;
@@ -265,7 +265,8 @@ bool Formula::ParseFunction(std::string_view sText, std::string_view sName, uint
                             WorksheetImplementation* pContext)
 {
     const size_t nOpen = sName.size();
-    if (sText.size() < nOpen + 2 || sText.substr(0, nOpen) != sName || sText[nOpen] != '(' || sText.back() != ')')
+    if (sText.size() < nOpen + 2 || sText.substr(0, nOpen) != sName || sText[nOpen] != '(' ||
+        sText.back() != ')')
         return false;
     // The parenthesis after the name must be the one the last character closes.
     size_t nDepth = 0;
@@ -392,7 +393,8 @@ uint8_t Formula::ParseOperators(std::string_view sText, WorksheetImplementation*
 
 void Formula::AddOperator(std::string_view sOperator, std::string_view sBlanks)
 {
-    AddBlanks(sBlanks, SpaceToken::TYPE_SPACE_BEFORE_BASE_EXPRESSION, SpaceToken::TYPE_NEWLINE_BEFORE_BASE_EXPRESSION);
+    AddBlanks(sBlanks, SpaceToken::TYPE_SPACE_BEFORE_BASE_EXPRESSION,
+              SpaceToken::TYPE_NEWLINE_BEFORE_BASE_EXPRESSION);
     m_tokenVector.push_back(std::make_unique<OperatorToken>(std::string(sOperator)));
 }
 

@@ -92,7 +92,8 @@ bool FormulaText::IsWithinLimits(std::string_view sText)
             const size_t nEnd = QuotedText::FindEnd(sText, i);
             if (nEnd == std::string_view::npos)
                 return true;  // an open quote makes the rest one unreadable operand
-            if (c == '"' && CountStringConstantUnits(sText.substr(i + 1, nEnd - i - 2)) > MAX_STRING_CONSTANT_UNITS)
+            if (c == '"' &&
+                CountStringConstantUnits(sText.substr(i + 1, nEnd - i - 2)) > MAX_STRING_CONSTANT_UNITS)
                 return false;
             i = nEnd - 1;
         } else if (c == '(') {
@@ -117,7 +118,15 @@ size_t FormulaText::GetOperatorLength(std::string_view sText, size_t nPosition)
     if ((c == '<' && (cNext == '>' || cNext == '=')) || (c == '>' && cNext == '='))
         return 2;
     switch (c) {
-    case '+': case '-': case '*': case '/': case '^': case '&': case '<': case '>': case '=':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case '&':
+    case '<':
+    case '>':
+    case '=':
         return 1;
     default:
         return 0;

@@ -5,7 +5,9 @@
 
 namespace Ledgerkite {
 
-IntToken::IntToken(uint16_t nValue) : Token(TYPE_INT, KIND_OPERAND, 0), m_nValue(nValue) {}
+IntToken::IntToken(uint16_t nValue) : Token(TYPE_INT, KIND_OPERAND, 0), m_nValue(nValue)
+{
+}
 
 std::string IntToken::ToString(WorksheetImplementation*) const
 {

@@ -10,7 +10,8 @@ public:
     explicit IntToken(uint16_t nValue);
 
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     uint16_t GetValue() const { return m_nValue; }
 

@@ -15,7 +15,8 @@ const int MAX_PRECISION = 17;  // enough for every double to read back exactly
 std::string FormatGeneral(double fValue, int nPrecision)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), fValue, std::chars_format::general, nPrecision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof(buffer), fValue, std::chars_format::general, nPrecision);
     return std::string(buffer, result.ptr);
 }
 
@@ -28,7 +29,9 @@ bool ReadsBackTo(const std::string& sText, double fValue)
 
 }  // namespace
 
-NumToken::NumToken(double fValue) : Token(TYPE_NUM, KIND_OPERAND, 0), m_fValue(fValue) {}
+NumToken::NumToken(double fValue) : Token(TYPE_NUM, KIND_OPERAND, 0), m_fValue(fValue)
+{
+}
 
 std::string NumToken::ToString(WorksheetImplementation*) const
 {

@@ -12,7 +12,8 @@ public:
     // The shortest general ("%g"-style) text of at least six significant digits
     // that reads back to the same double; independent of the C locale.
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     double GetValue() const { return m_fValue; }
 

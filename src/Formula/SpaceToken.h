@@ -22,7 +22,8 @@ public:
     SpaceToken(int32_t eSpaceType, uint8_t nCount);
 
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     int32_t GetSpaceType() const { return m_eSpaceType; }
     uint8_t GetCount() const { return m_nCount; }

@@ -7,7 +7,9 @@
 
 namespace Ledgerkite {
 
-StringToken::StringToken(std::string sText) : Token(TYPE_STRING, KIND_OPERAND, 0), m_sText(std::move(sText)) {}
+StringToken::StringToken(std::string sText) : Token(TYPE_STRING, KIND_OPERAND, 0), m_sText(std::move(sText))
+{
+}
 
 std::string StringToken::ToString(WorksheetImplementation*) const
 {

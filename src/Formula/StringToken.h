@@ -11,7 +11,8 @@ public:
 
     // The text in double quotes, every double quote in it written twice.
     std::string ToString(WorksheetImplementation* pContext) const override;
-    std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
+    std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const override;
 
     const std::string& GetText() const { return m_sText; }
 

@@ -2,7 +2,9 @@
 
 namespace Ledgerkite {
 
-SumToken::SumToken(uint8_t nNumArgument) : Token(FUNCTION_INDEX, KIND_FUNCTION, nNumArgument) {}
+SumToken::SumToken(uint8_t nNumArgument) : Token(FUNCTION_INDEX, KIND_FUNCTION, nNumArgument)
+{
+}
 
 std::string SumToken::ToString(WorksheetImplementation*) const
 {

@@ -48,7 +48,8 @@ public:
     virtual std::string ToString(WorksheetImplementation* pContext) const;
     // The parsed-expression record that stores the token. Worksheet-qualified
     // references enter their worksheet range in pGlobals' range table.
-    virtual std::unique_ptr<ParsedExpressionRecord> CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const;
+    virtual std::unique_ptr<ParsedExpressionRecord>
+    CreateParsedExpressionRecord(WorkbookGlobals* pGlobals) const;
 
     int32_t GetType() const { return m_nType; }
     int32_t GetKind() const { return m_nKind; }

@@ -10,7 +10,7 @@ namespace Ledgerkite {
 // B2:A1 is kept as B2:A1.
 struct Area {
     Area() = default;
-    Area(const Coordinate& first, const Coordinate& last) : first(first), last(last) {}
+    Area(const Coordinate& first, const Coordinate& last) : first(first), last(last) { }
 
     // "A1:$B$2"
     std::string ToString() const;

@@ -26,8 +26,8 @@ const size_t MAX_CHUNK_BLOCKS = 16384;
 // alignment (8 for a cell's fields) rather than to 16 saves 8 bytes a cell.
 size_t RoundToAlignment(size_t nSize, size_t nAlignment)
 {
-    const bool bValidAlignment = nAlignment != 0 && (nAlignment & (nAlignment - 1)) == 0 &&
-                                 nAlignment <= alignof(std::max_align_t);
+    const bool bValidAlignment =
+        nAlignment != 0 && (nAlignment & (nAlignment - 1)) == 0 && nAlignment <= alignof(std::max_align_t);
     LK_ASSERT(bValidAlignment);
     const size_t nBlockAlignment = std::max(nAlignment, alignof(void*));
     return (std::max(nSize, sizeof(void*)) + nBlockAlignment - 1) / nBlockAlignment * nBlockAlignment;
@@ -79,7 +79,7 @@ void BlockPool::AddChunk()
     const size_t nNumBlock = m_nNextChunkBlocks;
     // Room first, so that recording the new chunk cannot throw and leak it.
     m_pChunkVector.reserve(m_pChunkVector.size() + 1);
-    m_pUnused = static_cast<unsigned char*>(::operator new(nNumBlock * m_nBlockSize));
+    m_pUnused = static_cast<unsigned char*>(::operator new(nNumBlock* m_nBlockSize));
     m_pChunkVector.push_back(m_pUnused);
     m_nNumUnusedBlock = nNumBlock;
     m_nNextChunkBlocks = std::min(nNumBlock * 2, MAX_CHUNK_BLOCKS);

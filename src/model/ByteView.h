@@ -14,7 +14,7 @@ namespace Ledgerkite {
 class ByteView {
 public:
     ByteView() = default;
-    ByteView(const uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) {}
+    ByteView(const uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) { }
 
     const uint8_t* GetData() const { return m_pData; }
     size_t GetSize() const { return m_nSize; }

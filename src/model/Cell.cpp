@@ -9,8 +9,7 @@
 
 namespace Ledgerkite {
 
-Cell::Cell(Worksheet* pOwner)
-    : m_pImplementation(pOwner->GetImplementation()->NewCellImplementation(pOwner))
+Cell::Cell(Worksheet* pOwner) : m_pImplementation(pOwner->GetImplementation()->NewCellImplementation(pOwner))
 {
 }
 

@@ -10,7 +10,10 @@
 namespace Ledgerkite {
 
 CellImplementation::CellImplementation(Worksheet* pOwner)
-    : m_pOwner(pOwner), m_nType(Cell::TYPE_EMPTY), m_fNumber(0.0), m_nBoolean(0),
+    : m_pOwner(pOwner),
+      m_nType(Cell::TYPE_EMPTY),
+      m_fNumber(0.0),
+      m_nBoolean(0),
       m_pStyle(GetWorkbook()->GetDefaultStyle())
 {
 }

@@ -2,7 +2,9 @@
 
 namespace Ledgerkite {
 
-Color::Color(uint8_t nRed, uint8_t nGreen, uint8_t nBlue) : m_nRed(nRed), m_nGreen(nGreen), m_nBlue(nBlue) {}
+Color::Color(uint8_t nRed, uint8_t nGreen, uint8_t nBlue) : m_nRed(nRed), m_nGreen(nGreen), m_nBlue(nBlue)
+{
+}
 
 bool Color::Equals(const Color* pOther) const
 {

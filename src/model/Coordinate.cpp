@@ -31,8 +31,8 @@ int DecimalDigit(char c)
 // Values the longest run of digits at nPosition. The sum stops growing once it
 // passes nLimit, so a long run fails the caller's range test instead of
 // wrapping back into range. An empty run is worth 0, which no caller accepts.
-uint32_t ReadNumber(const std::string& sText, size_t& nPosition, int (*pDigit)(char),
-                    uint32_t nBase, uint32_t nLimit)
+uint32_t ReadNumber(const std::string& sText, size_t& nPosition, int (*pDigit)(char), uint32_t nBase,
+                    uint32_t nLimit)
 {
     uint32_t nValue = 0;
     for (; nPosition < sText.size() && pDigit(sText[nPosition]) >= 0; ++nPosition) {
@@ -54,7 +54,9 @@ bool ReadRelative(const std::string& sText, size_t& nPosition)
 
 }  // namespace
 
-Coordinate::Coordinate() : nX(0), nY(0), bXRelative(true), bYRelative(true) {}
+Coordinate::Coordinate() : nX(0), nY(0), bXRelative(true), bYRelative(true)
+{
+}
 
 Coordinate::Coordinate(uint16_t nX, uint16_t nY, bool bXRelative, bool bYRelative)
     : nX(nX), nY(nY), bXRelative(bXRelative), bYRelative(bYRelative)
@@ -93,8 +95,8 @@ Coordinate* ParseCoordinate(const std::string& sText)
     const uint32_t nRow = ReadNumber(sText, nPosition, DecimalDigit, 10, NUM_ROW);
     if (nRow < 1 || nRow > NUM_ROW || nPosition != sText.size())
         return nullptr;
-    return new Coordinate(static_cast<uint16_t>(nColumn - 1), static_cast<uint16_t>(nRow - 1),
-                          bXRelative, bYRelative);
+    return new Coordinate(static_cast<uint16_t>(nColumn - 1), static_cast<uint16_t>(nRow - 1), bXRelative,
+                          bYRelative);
 }
 
 }  // namespace Ledgerkite

@@ -10,10 +10,7 @@ namespace Ledgerkite {
 // JpegLoader decodes row by row into one reused row and keeps no pixels.
 struct ImageInfo {
     // Width × height × components, computed in 64 bits so it cannot wrap.
-    uint64_t GetPixelByteCount() const
-    {
-        return static_cast<uint64_t>(nWidth) * nHeight * nNumComponent;
-    }
+    uint64_t GetPixelByteCount() const { return static_cast<uint64_t>(nWidth) * nHeight * nNumComponent; }
 
     uint16_t nWidth = 0;
     uint16_t nHeight = 0;

@@ -15,7 +15,9 @@ struct JpegErrorManager {
     std::jmp_buf jumpBuffer;
 };
 
-void IgnoreMessage(j_common_ptr) {}
+void IgnoreMessage(j_common_ptr)
+{
+}
 
 // The decompress object and its error manager, destroyed on every way out of
 // Load (jpeg_destroy_decompress is harmless on an object never created).
@@ -37,8 +39,8 @@ struct JpegDecompression {
 // The two guarded steps. An error inside libjpeg longjmps back to their
 // setjmp, so they hold no object with a destructor and call nothing that can
 // throw; everything C++ (allocation included) happens between them.
-bool StartDecompress(jpeg_decompress_struct* pDecompress, JpegErrorManager* pError,
-                     const uint8_t* pData, uint32_t nSize)
+bool StartDecompress(jpeg_decompress_struct* pDecompress, JpegErrorManager* pError, const uint8_t* pData,
+                     uint32_t nSize)
 {
     if (setjmp(pError->jumpBuffer) != 0)
         return false;

@@ -14,7 +14,7 @@ namespace Ledgerkite {
 class MutableByteView {
 public:
     MutableByteView() = default;
-    MutableByteView(uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) {}
+    MutableByteView(uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) { }
 
     uint8_t* GetData() const { return m_pData; }
     size_t GetSize() const { return m_nSize; }

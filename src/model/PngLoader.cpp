@@ -1,8 +1,8 @@
 #include "model/PngLoader.h"
 
-#include <lodepng.h>
-
 #include <vector>
+
+#include <lodepng.h>
 
 #include "model/ReportAssertFailure.h"
 

@@ -17,8 +17,8 @@ int DefaultAssertFailureHandler(const char*, const char*, const char*, uint32_t)
 
 AssertFailureHandlerFunction AssertFailureHandler = DefaultAssertFailureHandler;
 
-int ReportAssertFailure(const char* szExpression, const char* szFile, uint32_t nLine,
-                        const char* szFormat, ...)
+int ReportAssertFailure(const char* szExpression, const char* szFile, uint32_t nLine, const char* szFormat,
+                        ...)
 {
     char szMessage[1024];
     const char* pMessage = nullptr;

@@ -10,13 +10,13 @@ namespace Ledgerkite {
 typedef int (*AssertFailureHandlerFunction)(const char* szExpression, const char* szMessage,
                                             const char* szFile, uint32_t nLine);
 
-int DefaultAssertFailureHandler(const char* szExpression, const char* szMessage,
-                                const char* szFile, uint32_t nLine);
+int DefaultAssertFailureHandler(const char* szExpression, const char* szMessage, const char* szFile,
+                                uint32_t nLine);
 
 // Hands a failed check to the handler and returns what it returns. szFormat is
 // NULL or a printf-style format for the further arguments.
-int ReportAssertFailure(const char* szExpression, const char* szFile, uint32_t nLine,
-                        const char* szFormat, ...);
+int ReportAssertFailure(const char* szExpression, const char* szFile, uint32_t nLine, const char* szFormat,
+                        ...);
 
 // Called by the check macros when their condition is false: reports the failure
 // and throws std::runtime_error unless the handler asked to carry on.
@@ -28,9 +28,10 @@ void FailCheck(const char* szExpression, const char* szFile, uint32_t nLine);
 // LK_ASSERT reports the condition's own text; LK_ASSERT_TEXT reports the text
 // given, for checks whose condition must be written differently from how the
 // failure is named (for instance a pointer tested for NULL before use).
-#define LK_ASSERT_TEXT(condition, text)                                     \
-    do {                                                                    \
-        if (!(condition)) ::Ledgerkite::FailCheck(text, __FILE_NAME__, __LINE__); \
+#define LK_ASSERT_TEXT(condition, text)                                                                      \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::Ledgerkite::FailCheck(text, __FILE_NAME__, __LINE__);                                          \
     } while (0)
 
 #define LK_ASSERT(condition) LK_ASSERT_TEXT(condition, #condition)

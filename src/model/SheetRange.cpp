@@ -19,8 +19,8 @@ const char BROKEN_RANGE[] = "#REF";
 bool IsNameCharacter(char c)
 {
     const unsigned char nByte = static_cast<unsigned char>(c);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           nByte >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || nByte >= 0x80;
 }
 
 bool HoldsOnlyNameCharacters(std::string_view sName)
@@ -58,7 +58,8 @@ bool FindWorksheet(Workbook* pWorkbook, std::string_view sName, uint16_t* pIndex
 
 }  // namespace
 
-std::string SheetRangeToString(WorksheetImplementation* pContext, uint16_t nFirstWorksheet, uint16_t nLastWorksheet)
+std::string SheetRangeToString(WorksheetImplementation* pContext, uint16_t nFirstWorksheet,
+                               uint16_t nLastWorksheet)
 {
     Workbook* pWorkbook = GetWorkbookOf(pContext);
     if (pWorkbook == nullptr || nFirstWorksheet >= pWorkbook->GetNumWorksheet() ||
@@ -91,14 +92,16 @@ bool ParseSheetRange(WorksheetImplementation* pContext, std::string_view sText, 
     }
     const size_t nColon = sRange.find(':');
     const std::string_view sFirst = std::string_view(sRange).substr(0, nColon);
-    const std::string_view sLast = nColon == std::string::npos ? sFirst : std::string_view(sRange).substr(nColon + 1);
+    const std::string_view sLast =
+        nColon == std::string::npos ? sFirst : std::string_view(sRange).substr(nColon + 1);
     if (!bQuoted && (!HoldsOnlyNameCharacters(sFirst) || !HoldsOnlyNameCharacters(sLast)))
         return false;
-    return FindWorksheet(pWorkbook, sFirst, pFirstWorksheet) && FindWorksheet(pWorkbook, sLast, pLastWorksheet);
+    return FindWorksheet(pWorkbook, sFirst, pFirstWorksheet) &&
+           FindWorksheet(pWorkbook, sLast, pLastWorksheet);
 }
 
-bool ParseQualifiedReference(WorksheetImplementation* pContext, std::string_view sText, uint16_t* pFirstWorksheet,
-                             uint16_t* pLastWorksheet, std::string* pReference)
+bool ParseQualifiedReference(WorksheetImplementation* pContext, std::string_view sText,
+                             uint16_t* pFirstWorksheet, uint16_t* pLastWorksheet, std::string* pReference)
 {
     size_t nBang = std::string_view::npos;
     if (!sText.empty() && sText[0] == '\'') {

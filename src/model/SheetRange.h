@@ -16,7 +16,8 @@ class WorksheetImplementation;
 // name holds anything but letters, digits, "_" and ".", starts with a digit or
 // could be read as a cell reference. An index past the workbook's worksheets
 // gives "#REF", which no worksheet name can match.
-std::string SheetRangeToString(WorksheetImplementation* pContext, uint16_t nFirstWorksheet, uint16_t nLastWorksheet);
+std::string SheetRangeToString(WorksheetImplementation* pContext, uint16_t nFirstWorksheet,
+                               uint16_t nLastWorksheet);
 
 // Reads a worksheet range back to indexes; names are matched exactly, case
 // included. Without quotes a name may hold only letters, digits, "_" and ".".
@@ -27,7 +28,7 @@ bool ParseSheetRange(WorksheetImplementation* pContext, std::string_view sText, 
 // Reads the worksheet range of a qualified reference, up to its "!" (past the
 // closing quote of a quoted range), and gives the text after the "!" in
 // *pReference; false when there is no "!" or the range does not read.
-bool ParseQualifiedReference(WorksheetImplementation* pContext, std::string_view sText, uint16_t* pFirstWorksheet,
-                             uint16_t* pLastWorksheet, std::string* pReference);
+bool ParseQualifiedReference(WorksheetImplementation* pContext, std::string_view sText,
+                             uint16_t* pFirstWorksheet, uint16_t* pLastWorksheet, std::string* pReference);
 
 }  // namespace Ledgerkite

@@ -18,7 +18,9 @@ void StoreColor(std::unique_ptr<Color>& pColor, const Color& color)
 
 }  // namespace
 
-Style::Style(WorkbookGlobals* pOwner) : m_pImplementation(new StyleImplementation(pOwner)) {}
+Style::Style(WorkbookGlobals* pOwner) : m_pImplementation(new StyleImplementation(pOwner))
+{
+}
 
 Style::~Style()
 {

@@ -14,7 +14,7 @@ class WorkbookGlobals;
 // The fields of a Style; a NULL colour means the style has none of its own.
 class StyleImplementation {
 public:
-    explicit StyleImplementation(WorkbookGlobals* pOwner) : m_pOwner(pOwner) {}
+    explicit StyleImplementation(WorkbookGlobals* pOwner) : m_pOwner(pOwner) { }
 
     WorkbookGlobals* m_pOwner;
     std::string m_sFont = "Arial";

@@ -41,7 +41,8 @@ public:
     bool IsWorksheetNameTaken(const std::string& sName, const Worksheet* pExcept) const;
     // Keeps the name index current when a worksheet of the list is renamed;
     // nothing for a worksheet not (yet) in the list.
-    void RenameWorksheet(const Worksheet* pWorksheet, const std::string& sOldName, const std::string& sNewName);
+    void RenameWorksheet(const Worksheet* pWorksheet, const std::string& sOldName,
+                         const std::string& sNewName);
 
     // The name a new worksheet is offered for number n: "Sheet" and n.
     static std::string MakeSheetName(uint32_t nNumber);

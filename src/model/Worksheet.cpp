@@ -114,7 +114,9 @@ bool ReadWholeFile(const char* szPath, std::vector<uint8_t>& bytes)
 
 }  // namespace
 
-Worksheet::Worksheet(Workbook* pOwner) : m_pImplementation(new WorksheetImplementation(this, pOwner)) {}
+Worksheet::Worksheet(Workbook* pOwner) : m_pImplementation(new WorksheetImplementation(this, pOwner))
+{
+}
 
 Worksheet::~Worksheet()
 {

@@ -15,7 +15,7 @@ namespace {
 // Hands a pool block back unless construction in it succeeded.
 class PoolBlock {
 public:
-    explicit PoolBlock(BlockPool& pool) : m_pool(pool), m_pBlock(pool.Allocate()) {}
+    explicit PoolBlock(BlockPool& pool) : m_pool(pool), m_pBlock(pool.Allocate()) { }
     ~PoolBlock()
     {
         if (m_pBlock != nullptr)
@@ -43,7 +43,8 @@ struct CellDeleter {
 WorksheetImplementation::WorksheetImplementation(Worksheet* pWorksheet, Workbook* pOwner)
     : m_cellPool(sizeof(Cell), alignof(Cell)),
       m_cellImplementationPool(sizeof(CellImplementation), alignof(CellImplementation)),
-      m_pWorksheet(pWorksheet), m_pOwner(pOwner)
+      m_pWorksheet(pWorksheet),
+      m_pOwner(pOwner)
 {
 }
 

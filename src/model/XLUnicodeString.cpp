@@ -1,8 +1,8 @@
 #include "model/XLUnicodeString.h"
 
-#include <utf8.h>
-
 #include <iterator>
+
+#include <utf8.h>
 
 #include "model/ReportAssertFailure.h"
 

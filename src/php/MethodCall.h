@@ -1,102 +1,92 @@
 #pragma once
 
-#include "php/ObjectWrapper.h"
-
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <type_traits>
 
+#include "php/ObjectWrapper.h"
+
 // The one pattern of every method handler: the handler parses its parameters itself (a failed
 // parse is the engine's error and changes nothing), then runs its body through CallLibrary,
 // which refuses a missing library object and a change of a read-only view, and turns every C++
 // exception into the PHP Exception, so that none ever reaches the engine.
-namespace QuillmarshPhp
+namespace QuillmarshPhp {
+extern const char* const INTERNAL_OBJECT_IS_NULL;
+extern const char* const CONST_OBJECT_CHANGED;
+
+enum class Access { READ, MODIFY };
+
+// The PHP Exception (the engine's default exception class, code 0); the method returns NULL.
+void ThrowScriptException(zval* pReturnValue, const char* szMessage);
+
+template <class Native>
+Native& LibraryObjectOf(ObjectWrapper& wrapper)
 {
-    extern const char* const INTERNAL_OBJECT_IS_NULL;
-    extern const char* const CONST_OBJECT_CHANGED;
-
-    enum class Access
-    {
-        READ,
-        MODIFY
-    };
-
-    // The PHP Exception (the engine's default exception class, code 0); the method returns NULL.
-    void ThrowScriptException(zval* pReturnValue, const char* szMessage);
-
-    template <class Native>
-    Native& LibraryObjectOf(ObjectWrapper& wrapper)
-    {
-        if (!wrapper.native)
-            throw std::runtime_error(INTERNAL_OBJECT_IS_NULL);
-        return *wrapper.Get<Native>();
-    }
-
-    // The library object of an object argument, parsed with "O" and its class entry.
-    template <class Native>
-    Native& LibraryObjectOf(zval* pArgument)
-    {
-        return LibraryObjectOf<Native>(ObjectWrapper::Of(pArgument));
-    }
-
-    // The boundary between the library and the engine: runs body() and turns any exception it
-    // raises into the PHP Exception carrying the exception's text.
-    template <class Body>
-    void GuardLibraryCall(zval* return_value, Body body)
-    {
-        try
-        {
-            body();
-        }
-        catch (const std::exception& exception)
-        {
-            ThrowScriptException(return_value, exception.what());
-        }
-        catch (...)
-        {
-            ThrowScriptException(return_value, "Unknown exception");
-        }
-    }
-
-    // Runs body(native) or body(native, wrapper of the called object) on the called object's
-    // library object.
-    template <class Native, class Body>
-    void CallLibrary(zend_execute_data* execute_data, zval* return_value, Access eAccess, Body body)
-    {
-        GuardLibraryCall(return_value, [&]() {
-            ObjectWrapper& wrapper = ObjectWrapper::Of(ZEND_THIS);
-            Native& native = LibraryObjectOf<Native>(wrapper);
-            if (eAccess == Access::MODIFY && wrapper.isConst)
-                throw std::runtime_error(CONST_OBJECT_CHANGED);
-            if constexpr (std::is_invocable_v<Body, Native&, ObjectWrapper&>)
-                body(native, wrapper);
-            else
-                body(native);
-        });
-    }
-
-    // PHP integers narrowed to the library's parameter types by keeping their low bits.
-    inline uint16_t NarrowToUint16(zend_long nValue)
-    {
-        return static_cast<uint16_t>(nValue);
-    }
-
-    inline uint8_t NarrowToUint8(zend_long nValue)
-    {
-        return static_cast<uint8_t>(nValue);
-    }
-
-    // A 32-bit library result as the script sees it: the bit pattern read as signed.
-    inline zend_long Int32Result(uint32_t nValue)
-    {
-        return static_cast<int32_t>(nValue);
-    }
-
-    // Returns the library object as a new PHP object of the class that borrows it, keeps the
-    // called object alive as its parent and registers it against the library objects whose
-    // deletion ends it. Gives the new object's wrapper, or NULL (and returns NULL) for a NULL
-    // pointer.
-    ObjectWrapper* ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
-        ObjectWrapper& parent, bool bConst = false);
+    if (!wrapper.native)
+        throw std::runtime_error(INTERNAL_OBJECT_IS_NULL);
+    return *wrapper.Get<Native>();
 }
+
+// The library object of an object argument, parsed with "O" and its class entry.
+template <class Native>
+Native& LibraryObjectOf(zval* pArgument)
+{
+    return LibraryObjectOf<Native>(ObjectWrapper::Of(pArgument));
+}
+
+// The boundary between the library and the engine: runs body() and turns any exception it
+// raises into the PHP Exception carrying the exception's text.
+template <class Body>
+void GuardLibraryCall(zval* return_value, Body body)
+{
+    try {
+        body();
+    } catch (const std::exception& exception) {
+        ThrowScriptException(return_value, exception.what());
+    } catch (...) {
+        ThrowScriptException(return_value, "Unknown exception");
+    }
+}
+
+// Runs body(native) or body(native, wrapper of the called object) on the called object's
+// library object.
+template <class Native, class Body>
+void CallLibrary(zend_execute_data* execute_data, zval* return_value, Access eAccess, Body body)
+{
+    GuardLibraryCall(return_value, [&]() {
+        ObjectWrapper& wrapper = ObjectWrapper::Of(ZEND_THIS);
+        Native& native = LibraryObjectOf<Native>(wrapper);
+        if (eAccess == Access::MODIFY && wrapper.isConst)
+            throw std::runtime_error(CONST_OBJECT_CHANGED);
+        if constexpr (std::is_invocable_v<Body, Native&, ObjectWrapper&>)
+            body(native, wrapper);
+        else
+            body(native);
+    });
+}
+
+// PHP integers narrowed to the library's parameter types by keeping their low bits.
+inline uint16_t NarrowToUint16(zend_long nValue)
+{
+    return static_cast<uint16_t>(nValue);
+}
+
+inline uint8_t NarrowToUint8(zend_long nValue)
+{
+    return static_cast<uint8_t>(nValue);
+}
+
+// A 32-bit library result as the script sees it: the bit pattern read as signed.
+inline zend_long Int32Result(uint32_t nValue)
+{
+    return static_cast<int32_t>(nValue);
+}
+
+// Returns the library object as a new PHP object of the class that borrows it, keeps the
+// called object alive as its parent and registers it against the library objects whose
+// deletion ends it. Gives the new object's wrapper, or NULL (and returns NULL) for a NULL
+// pointer.
+ObjectWrapper* ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEntry, const void* pNative,
+                                 ObjectWrapper& parent, bool bConst = false);
+}  // namespace QuillmarshPhp

@@ -7,34 +7,31 @@ zend_class_entry* QuillmarshPhp::g_pStyleClassEntry;
 zend_class_entry* QuillmarshPhp::g_pColorClassEntry;
 zend_class_entry* QuillmarshPhp::g_pPictureClassEntry;
 
-namespace
+namespace {
+zend_result ModuleStartup(INIT_FUNC_ARGS)
 {
-    zend_result ModuleStartup(INIT_FUNC_ARGS)
-    {
-        (void)type;
-        (void)module_number;
-        QuillmarshPhp::RegisterWorkbookClass();
-        QuillmarshPhp::RegisterWorksheetClass();
-        QuillmarshPhp::RegisterCellClass();
-        QuillmarshPhp::RegisterStyleClass();
-        QuillmarshPhp::RegisterColorClass();
-        QuillmarshPhp::RegisterPictureClass();
-        return SUCCESS;
-    }
-
-    zend_module_entry g_moduleEntry = {
-        STANDARD_MODULE_HEADER,
-        "Quillmarsh",
-        NULL,                       // no functions: the module adds classes only
-        ModuleStartup,
-        NULL,                       // module shutdown
-        NULL,                       // request start-up
-        NULL,                       // request shutdown
-        NULL,                       // module information
-        NULL,                       // no version
-        STANDARD_MODULE_PROPERTIES
-    };
+    (void)type;
+    (void)module_number;
+    QuillmarshPhp::RegisterWorkbookClass();
+    QuillmarshPhp::RegisterWorksheetClass();
+    QuillmarshPhp::RegisterCellClass();
+    QuillmarshPhp::RegisterStyleClass();
+    QuillmarshPhp::RegisterColorClass();
+    QuillmarshPhp::RegisterPictureClass();
+    return SUCCESS;
 }
+
+zend_module_entry g_moduleEntry = {STANDARD_MODULE_HEADER,
+                                   "Quillmarsh",
+                                   NULL,  // no functions: the module adds classes only
+                                   ModuleStartup,
+                                   NULL,  // module shutdown
+                                   NULL,  // request start-up
+                                   NULL,  // request shutdown
+                                   NULL,  // module information
+                                   NULL,  // no version
+                                   STANDARD_MODULE_PROPERTIES};
+}  // namespace
 
 extern "C" ZEND_DLEXPORT zend_module_entry* get_module()
 {

@@ -1,169 +1,167 @@
+#include <memory>
+
 #include "model/Workbook.h"
 #include "model/Worksheet.h"
 #include "php/ClassRegistration.h"
 #include "php/MethodCall.h"
 #include "php/PhpClasses.h"
 
-#include <memory>
-
 using Ledgerkite::Workbook;
 using Ledgerkite::Worksheet;
 using namespace QuillmarshPhp;
 
-namespace
+namespace {
+zend_object_handlers g_workbookHandlers;
+
+zend_object* CreateWorkbookObject(zend_class_entry* pClassEntry)
 {
-    zend_object_handlers g_workbookHandlers;
+    return CreateObjectWrapper(pClassEntry, g_workbookHandlers);
+}
 
-    zend_object* CreateWorkbookObject(zend_class_entry* pClassEntry)
-    {
-        return CreateObjectWrapper(pClassEntry, g_workbookHandlers);
+// Deletes the current library workbook and those an explicit second constructor call
+// superseded, after invalidating every object borrowing from them.
+void DeleteOwnedWorkbooks(ObjectWrapper& wrapper)
+{
+    wrapper.borrowers.InvalidateAll();
+    delete wrapper.Get<Workbook>();
+    wrapper.native = NULL;
+    if (wrapper.pSupersededWorkbooks) {
+        for (Workbook* pWorkbook : *wrapper.pSupersededWorkbooks)
+            delete pWorkbook;
+        delete wrapper.pSupersededWorkbooks;
+        wrapper.pSupersededWorkbooks = NULL;
     }
+}
 
-    // Deletes the current library workbook and those an explicit second constructor call
-    // superseded, after invalidating every object borrowing from them.
-    void DeleteOwnedWorkbooks(ObjectWrapper& wrapper)
-    {
-        wrapper.borrowers.InvalidateAll();
-        delete wrapper.Get<Workbook>();
-        wrapper.native = NULL;
-        if (wrapper.pSupersededWorkbooks)
-        {
-            for (Workbook* pWorkbook : *wrapper.pSupersededWorkbooks)
-                delete pWorkbook;
-            delete wrapper.pSupersededWorkbooks;
-            wrapper.pSupersededWorkbooks = NULL;
+// __destruct deletes the workbooks. The engine skips destructors after a fatal error, and a
+// script's subclass may not call the parent's, so what is still owned goes here.
+void FreeWorkbookObject(zend_object* pObject)
+{
+    DeleteOwnedWorkbooks(ObjectWrapper::Of(pObject));
+    FreeObjectStorage(pObject);
+}
+
+PHP_METHOD(Workbook, __construct)
+{
+    GuardLibraryCall(return_value, [&]() {
+        ObjectWrapper& wrapper = ObjectWrapper::Of(ZEND_THIS);
+        std::unique_ptr<Workbook> pWorkbook(new Workbook());
+        // Objects taken from the workbook replaced keep working on it until __destruct.
+        if (wrapper.native) {
+            if (!wrapper.pSupersededWorkbooks)
+                wrapper.pSupersededWorkbooks = new std::vector<Workbook*>();
+            wrapper.pSupersededWorkbooks->push_back(wrapper.Get<Workbook>());
         }
-    }
+        wrapper.native = pWorkbook.release();
+        wrapper.ownsNative = 1;
+    });
+}
 
-    // __destruct deletes the workbooks. The engine skips destructors after a fatal error, and a
-    // script's subclass may not call the parent's, so what is still owned goes here.
-    void FreeWorkbookObject(zend_object* pObject)
-    {
-        DeleteOwnedWorkbooks(ObjectWrapper::Of(pObject));
-        FreeObjectStorage(pObject);
-    }
+PHP_METHOD(Workbook, __destruct)
+{
+    CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
+                          [&](Workbook&, ObjectWrapper& self) { DeleteOwnedWorkbooks(self); });
+}
 
-    PHP_METHOD(Workbook, __construct)
-    {
-        GuardLibraryCall(return_value, [&]() {
-            ObjectWrapper& wrapper = ObjectWrapper::Of(ZEND_THIS);
-            std::unique_ptr<Workbook> pWorkbook(new Workbook());
-            // Objects taken from the workbook replaced keep working on it until __destruct.
-            if (wrapper.native)
-            {
-                if (!wrapper.pSupersededWorkbooks)
-                    wrapper.pSupersededWorkbooks = new std::vector<Workbook*>();
-                wrapper.pSupersededWorkbooks->push_back(wrapper.Get<Workbook>());
-            }
-            wrapper.native = pWorkbook.release();
-            wrapper.ownsNative = 1;
-        });
-    }
+PHP_METHOD(Workbook, Clear)
+{
+    CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
+                          [&](Workbook& workbook, ObjectWrapper& self) {
+                              self.borrowers.InvalidateIf([&](const ObjectWrapper& borrower) {
+                                  return borrower.borrow.pWorkbook == &workbook;
+                              });
+                              workbook.Clear();
+                          });
+}
 
-    PHP_METHOD(Workbook, __destruct)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY, [&](Workbook&, ObjectWrapper& self) {
-            DeleteOwnedWorkbooks(self);
-        });
-    }
+PHP_METHOD(Workbook, GetNumWorksheet)
+{
+    CallLibrary<Workbook>(execute_data, return_value, Access::READ,
+                          [&](Workbook& workbook) { RETVAL_LONG(workbook.GetNumWorksheet()); });
+}
 
-    PHP_METHOD(Workbook, Clear)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
-            self.borrowers.InvalidateIf(
-                [&](const ObjectWrapper& borrower) { return borrower.borrow.pWorkbook == &workbook; });
-            workbook.Clear();
-        });
-    }
+PHP_METHOD(Workbook, GetWorksheetByIndex)
+{
+    zend_long nIndex;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+        return;
+    CallLibrary<Workbook>(execute_data, return_value, Access::READ,
+                          [&](Workbook& workbook, ObjectWrapper& self) {
+                              ReturnChildObject(return_value, g_pWorksheetClassEntry,
+                                                workbook.GetWorksheetByIndex(NarrowToUint16(nIndex)), self);
+                          });
+}
 
-    PHP_METHOD(Workbook, GetNumWorksheet)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook) {
-            RETVAL_LONG(workbook.GetNumWorksheet());
-        });
-    }
-
-    PHP_METHOD(Workbook, GetWorksheetByIndex)
-    {
-        zend_long nIndex;
-        if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
-            return;
-        CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook, ObjectWrapper& self) {
-            ReturnChildObject(return_value, g_pWorksheetClassEntry,
-                workbook.GetWorksheetByIndex(NarrowToUint16(nIndex)), self);
-        });
-    }
-
-    PHP_METHOD(Workbook, CreateWorksheet)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
+PHP_METHOD(Workbook, CreateWorksheet)
+{
+    CallLibrary<Workbook>(
+        execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
             ReturnChildObject(return_value, g_pWorksheetClassEntry, workbook.CreateWorksheet(), self);
         });
-    }
+}
 
-    PHP_METHOD(Workbook, PurgeWorksheet)
-    {
-        zend_long nIndex;
-        if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
-            return;
-        CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
-            Worksheet* pPurged = workbook.GetWorksheetByIndex(NarrowToUint16(nIndex));
-            if (pPurged)
-                self.borrowers.InvalidateIf(
-                    [pPurged](const ObjectWrapper& borrower) { return borrower.borrow.pWorksheet == pPurged; });
-            workbook.PurgeWorksheet(NarrowToUint16(nIndex));
-        });
-    }
+PHP_METHOD(Workbook, PurgeWorksheet)
+{
+    zend_long nIndex;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+        return;
+    CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
+                          [&](Workbook& workbook, ObjectWrapper& self) {
+                              Worksheet* pPurged = workbook.GetWorksheetByIndex(NarrowToUint16(nIndex));
+                              if (pPurged)
+                                  self.borrowers.InvalidateIf([pPurged](const ObjectWrapper& borrower) {
+                                      return borrower.borrow.pWorksheet == pPurged;
+                                  });
+                              workbook.PurgeWorksheet(NarrowToUint16(nIndex));
+                          });
+}
 
-    PHP_METHOD(Workbook, GetNumStyle)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook) {
-            RETVAL_LONG(workbook.GetNumStyle());
-        });
-    }
+PHP_METHOD(Workbook, GetNumStyle)
+{
+    CallLibrary<Workbook>(execute_data, return_value, Access::READ,
+                          [&](Workbook& workbook) { RETVAL_LONG(workbook.GetNumStyle()); });
+}
 
-    PHP_METHOD(Workbook, GetStyleByIndex)
-    {
-        zend_long nIndex;
-        if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
-            return;
-        CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook, ObjectWrapper& self) {
-            ReturnChildObject(return_value, g_pStyleClassEntry, workbook.GetStyleByIndex(NarrowToUint16(nIndex)), self);
-        });
-    }
+PHP_METHOD(Workbook, GetStyleByIndex)
+{
+    zend_long nIndex;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+        return;
+    CallLibrary<Workbook>(execute_data, return_value, Access::READ,
+                          [&](Workbook& workbook, ObjectWrapper& self) {
+                              ReturnChildObject(return_value, g_pStyleClassEntry,
+                                                workbook.GetStyleByIndex(NarrowToUint16(nIndex)), self);
+                          });
+}
 
-    PHP_METHOD(Workbook, GetDefaultStyle)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook, ObjectWrapper& self) {
+PHP_METHOD(Workbook, GetDefaultStyle)
+{
+    CallLibrary<Workbook>(
+        execute_data, return_value, Access::READ, [&](Workbook& workbook, ObjectWrapper& self) {
             ReturnChildObject(return_value, g_pStyleClassEntry, workbook.GetDefaultStyle(), self);
         });
-    }
+}
 
-    PHP_METHOD(Workbook, CreateStyle)
-    {
-        CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
+PHP_METHOD(Workbook, CreateStyle)
+{
+    CallLibrary<Workbook>(
+        execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
             ReturnChildObject(return_value, g_pStyleClassEntry, workbook.CreateStyle(), self);
         });
-    }
-
-    const zend_function_entry g_workbookMethods[] = {
-        QUILLMARSH_CONSTRUCTOR(Workbook)
-        QUILLMARSH_METHOD(Workbook, __destruct)
-        QUILLMARSH_METHOD(Workbook, Clear)
-        QUILLMARSH_METHOD(Workbook, GetNumWorksheet)
-        QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex)
-        QUILLMARSH_METHOD(Workbook, CreateWorksheet)
-        QUILLMARSH_METHOD(Workbook, PurgeWorksheet)
-        QUILLMARSH_METHOD(Workbook, GetNumStyle)
-        QUILLMARSH_METHOD(Workbook, GetStyleByIndex)
-        QUILLMARSH_METHOD(Workbook, GetDefaultStyle)
-        QUILLMARSH_METHOD(Workbook, CreateStyle)
-        ZEND_FE_END
-    };
 }
+
+const zend_function_entry g_workbookMethods[] = {
+    QUILLMARSH_CONSTRUCTOR(Workbook) QUILLMARSH_METHOD(Workbook, __destruct)
+        QUILLMARSH_METHOD(Workbook, Clear) QUILLMARSH_METHOD(Workbook, GetNumWorksheet)
+            QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex) QUILLMARSH_METHOD(Workbook, CreateWorksheet)
+                QUILLMARSH_METHOD(Workbook, PurgeWorksheet) QUILLMARSH_METHOD(Workbook, GetNumStyle)
+                    QUILLMARSH_METHOD(Workbook, GetStyleByIndex) QUILLMARSH_METHOD(Workbook, GetDefaultStyle)
+                        QUILLMARSH_METHOD(Workbook, CreateStyle) ZEND_FE_END};
+}  // namespace
 
 void QuillmarshPhp::RegisterWorkbookClass()
 {
-    g_pWorkbookClassEntry = RegisterClass(
-        {"Workbook", g_workbookMethods, CreateWorkbookObject, FreeWorkbookObject, NULL, 0}, g_workbookHandlers);
+    g_pWorkbookClassEntry =
+        RegisterClass({"Workbook", g_workbookMethods, CreateWorkbookObject, FreeWorkbookObject, NULL, 0},
+                      g_workbookHandlers);
 }

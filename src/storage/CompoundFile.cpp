@@ -213,7 +213,8 @@ void CompoundFile::ExtendShortSectorAllocationTable()
 {
     if (!AppendSectorToChain(m_pShortSectorAllocationTable))
         return;
-    m_header.SetFirstShortSectorAllocationTableSectorId(m_pShortSectorAllocationTable->GetSector(0)->GetSectorId());
+    m_header.SetFirstShortSectorAllocationTableSectorId(
+        m_pShortSectorAllocationTable->GetSector(0)->GetSectorId());
     m_header.SetShortSectorAllocationTableSize(m_pShortSectorAllocationTable->GetNumSector());
     // The root entry's chain carries one short sector per short-SAT entry.
     const uint32_t nNumShortSector = uint32_t(m_pShortSectorAllocationTable->GetNumEntry());
@@ -227,9 +228,11 @@ void CompoundFile::ExtendRegularSectorAllocationTable()
     if (m_pMasterSectorAllocationTable->GetNumMasterEntry() == int(m_pSectorAllocationTable->GetNumSector()))
         ExtendMasterSectorAllocationTable();
     Sector* pSector = AppendNewStoreSector();
-    m_pMasterSectorAllocationTable->SetMasterEntry(int(m_pSectorAllocationTable->GetNumSector()), pSector->GetSectorId());
+    m_pMasterSectorAllocationTable->SetMasterEntry(int(m_pSectorAllocationTable->GetNumSector()),
+                                                   pSector->GetSectorId());
     m_pSectorAllocationTable->AppendNewSector(pSector);
-    m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(), SectorAllocationTable::SECTOR_ALLOCATION_TABLE_SECTOR);
+    m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(),
+                                       SectorAllocationTable::SECTOR_ALLOCATION_TABLE_SECTOR);
     m_header.SetSectorAllocationTableSize(m_header.GetSectorAllocationTableSize() + 1);
     // The store always holds as many sectors as the SAT has entries.
     while (m_pSectorVector.size() < size_t(m_pSectorAllocationTable->GetNumEntry()))
@@ -238,14 +241,16 @@ void CompoundFile::ExtendRegularSectorAllocationTable()
 
 void CompoundFile::ExtendMasterSectorAllocationTable()
 {
-    const int nFreeId = m_pSectorAllocationTable->GetNumFreeEntry() > 0 ? m_pSectorAllocationTable->GetFreeEntry() : -1;
+    const int nFreeId =
+        m_pSectorAllocationTable->GetNumFreeEntry() > 0 ? m_pSectorAllocationTable->GetFreeEntry() : -1;
     Sector* pSector = nFreeId >= 0 ? GetSector(nFreeId, false) : AppendNewStoreSector();
     if (pSector == nullptr)
         return;
     m_pMasterSectorAllocationTable->AppendNewSector(pSector);
     if (m_pSectorAllocationTable->GetNumFreeEntry() == 0)
         ExtendSectorAllocationTable(false);
-    m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(), SectorAllocationTable::MASTER_SECTOR_ALLOCATION_TABLE_SECTOR);
+    m_pSectorAllocationTable->SetEntry(pSector->GetSectorId(),
+                                       SectorAllocationTable::MASTER_SECTOR_ALLOCATION_TABLE_SECTOR);
     m_header.SetMasterSectorAllocationTableSize(m_header.GetMasterSectorAllocationTableSize() + 1);
 }
 
@@ -344,12 +349,14 @@ bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
     std::vector<uint8_t> buffer(size_t(nSectorSize) * NUM_SECTOR_PER_TRANSFER);
     m_pSectorVector.reserve(size_t(nNumSector));
     while (m_pSectorVector.size() < nNumSector) {
-        const size_t nCount = size_t(std::min<uint64_t>(NUM_SECTOR_PER_TRANSFER, nNumSector - m_pSectorVector.size()));
+        const size_t nCount =
+            size_t(std::min<uint64_t>(NUM_SECTOR_PER_TRANSFER, nNumSector - m_pSectorVector.size()));
         // Sectors are only ever made from bytes that were actually read.
         if (fread(buffer.data(), nSectorSize, nCount, pFile) != nCount)
             return false;
         for (size_t i = 0; i < nCount; ++i)
-            m_pSectorVector.push_back(CreateSector(int32_t(m_pSectorVector.size()), buffer.data() + i * nSectorSize, false));
+            m_pSectorVector.push_back(
+                CreateSector(int32_t(m_pSectorVector.size()), buffer.data() + i * nSectorSize, false));
     }
     return true;
 }
@@ -365,8 +372,9 @@ void CompoundFile::LoadMasterSectorAllocationTable()
         if (!AppendLoadedSector(m_pMasterSectorAllocationTable, pSector, false))
             return;
     }
-    LK_ASSERT_TEXT(m_pMasterSectorAllocationTable->GetNumSector() == m_header.GetMasterSectorAllocationTableSize(),
-                   "m_pMasterSectorAllocationTable->GetNumSector() == m_header.nMasterSectorAllocationTableSize");
+    LK_ASSERT_TEXT(
+        m_pMasterSectorAllocationTable->GetNumSector() == m_header.GetMasterSectorAllocationTableSize(),
+        "m_pMasterSectorAllocationTable->GetNumSector() == m_header.nMasterSectorAllocationTableSize");
 }
 
 void CompoundFile::LoadSectorAllocationTable()
@@ -387,9 +395,11 @@ void CompoundFile::LoadSectorAllocationTable()
 void CompoundFile::LoadShortSectorAllocationTable()
 {
     m_pShortSectorAllocationTable = new SectorAllocationTable(GetSectorSize(false));
-    LoadSectorChain(m_pShortSectorAllocationTable, m_header.GetFirstShortSectorAllocationTableSectorId(), false);
-    LK_ASSERT_TEXT(m_pShortSectorAllocationTable->GetNumSector() == m_header.GetShortSectorAllocationTableSize(),
-                   "m_pShortSectorAllocationTable->GetNumSector() == m_header.nShortSectorAllocationTableSize");
+    LoadSectorChain(m_pShortSectorAllocationTable, m_header.GetFirstShortSectorAllocationTableSectorId(),
+                    false);
+    LK_ASSERT_TEXT(
+        m_pShortSectorAllocationTable->GetNumSector() == m_header.GetShortSectorAllocationTableSize(),
+        "m_pShortSectorAllocationTable->GetNumSector() == m_header.nShortSectorAllocationTableSize");
 }
 
 void CompoundFile::LoadStreamDirectory()
@@ -439,7 +449,8 @@ bool CompoundFile::WriteSectors(FILE* pFile)
     for (size_t nFirst = 0; nFirst < m_pSectorVector.size(); nFirst += NUM_SECTOR_PER_TRANSFER) {
         const size_t nCount = std::min<size_t>(NUM_SECTOR_PER_TRANSFER, m_pSectorVector.size() - nFirst);
         for (size_t i = 0; i < nCount; ++i)
-            std::copy_n(m_pSectorVector[nFirst + i]->GetDataPointer(), nSectorSize, buffer.data() + i * nSectorSize);
+            std::copy_n(m_pSectorVector[nFirst + i]->GetDataPointer(), nSectorSize,
+                        buffer.data() + i * nSectorSize);
         if (fwrite(buffer.data(), nSectorSize, nCount, pFile) != nCount)
             return false;
     }
@@ -455,7 +466,8 @@ bool CompoundFile::Save(const char* szPath)
     SectorChain* pRootChain = m_pStreamDirectory->GetStream(0)->GetSectorChain();
     const uint32_t nShortSectorSize = GetSectorSize(true);
     for (const Sector* pSector : m_pShortSectorVector)
-        pRootChain->SetData(uint32_t(pSector->GetSectorId()) * nShortSectorSize, nShortSectorSize, pSector->GetDataPointer());
+        pRootChain->SetData(uint32_t(pSector->GetSectorId()) * nShortSectorSize, nShortSectorSize,
+                            pSector->GetDataPointer());
 
     FILE* pFile = fopen(szPath, "wb");
     if (pFile == nullptr)

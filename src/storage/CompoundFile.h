@@ -43,7 +43,10 @@ public:
     // True when the chain is made of short sectors.
     bool IsShortSectorChain(const SectorChain* pSectorChain) const;
     SectorAllocationTable* GetSectorAllocationTable(bool bShort) const;
-    MasterSectorAllocationTable* GetMasterSectorAllocationTable() const { return m_pMasterSectorAllocationTable; }
+    MasterSectorAllocationTable* GetMasterSectorAllocationTable() const
+    {
+        return m_pMasterSectorAllocationTable;
+    }
     StreamDirectory* GetStreamDirectory() const { return m_pStreamDirectory; }
     uint32_t GetNumSector(bool bShort) const;
     Sector* GetSector(int nSectorId, bool bShort) const;

@@ -43,11 +43,17 @@ public:
     uint32_t GetShortStreamCutoff() const { return View().GetUint32(56); }
     void SetShortStreamCutoff(uint32_t nValue) { MutableView().SetUint32(56, nValue); }
     int32_t GetFirstShortSectorAllocationTableSectorId() const { return View().GetInt32(60); }
-    void SetFirstShortSectorAllocationTableSectorId(int32_t nValue) { MutableView().SetUint32(60, uint32_t(nValue)); }
+    void SetFirstShortSectorAllocationTableSectorId(int32_t nValue)
+    {
+        MutableView().SetUint32(60, uint32_t(nValue));
+    }
     uint32_t GetShortSectorAllocationTableSize() const { return View().GetUint32(64); }
     void SetShortSectorAllocationTableSize(uint32_t nValue) { MutableView().SetUint32(64, nValue); }
     int32_t GetFirstMasterSectorAllocationTableSectorId() const { return View().GetInt32(68); }
-    void SetFirstMasterSectorAllocationTableSectorId(int32_t nValue) { MutableView().SetUint32(68, uint32_t(nValue)); }
+    void SetFirstMasterSectorAllocationTableSectorId(int32_t nValue)
+    {
+        MutableView().SetUint32(68, uint32_t(nValue));
+    }
     uint32_t GetMasterSectorAllocationTableSize() const { return View().GetUint32(72); }
     void SetMasterSectorAllocationTableSize(uint32_t nValue) { MutableView().SetUint32(72, nValue); }
 

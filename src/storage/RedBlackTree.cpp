@@ -67,7 +67,8 @@ bool RedBlackTree::AddObject(void* pObject)
     if (pObject == nullptr || m_pImplementation->m_pComparisonCallback == nullptr)
         return false;
     if (m_pImplementation->m_pRoot == nullptr) {
-        m_pImplementation->m_pRoot = new RedBlackNodeImplementation(pObject, RedBlackNode::COLOR_BLACK, nullptr);
+        m_pImplementation->m_pRoot =
+            new RedBlackNodeImplementation(pObject, RedBlackNode::COLOR_BLACK, nullptr);
         return true;
     }
 

@@ -82,7 +82,8 @@ void SectorAllocationTable::SetEntry(int nIndex, int nValue)
         --m_nNumFreeEntry;
     const uint32_t nByteOffset = uint32_t(nIndex) * 4;
     Sector* pSector = m_pSectorVector[nByteOffset / m_nSectorSize];
-    MutableByteView(pSector->GetDataPointer(), m_nSectorSize).SetUint32(nByteOffset % m_nSectorSize, uint32_t(nValue));
+    MutableByteView(pSector->GetDataPointer(), m_nSectorSize)
+        .SetUint32(nByteOffset % m_nSectorSize, uint32_t(nValue));
 }
 
 int SectorAllocationTable::GetFreeEntry()

@@ -15,7 +15,9 @@ uint64_t SlotValue(int32_t nSectorId)
 
 }  // namespace
 
-SectorIdSet::SectorIdSet() : m_nCount(0) {}
+SectorIdSet::SectorIdSet() : m_nCount(0)
+{
+}
 
 size_t SectorIdSet::FindSlot(int32_t nSectorId) const
 {

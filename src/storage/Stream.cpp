@@ -145,7 +145,8 @@ bool Stream::CheckSectorChain() const
 void Stream::LoadSectorChain()
 {
     if (CheckSectorChain())
-        m_pCompoundFile->LoadSectorChain(m_pSectorChain, m_dataStruct.nStartSectorId, IsShort(m_dataStruct.nSize));
+        m_pCompoundFile->LoadSectorChain(m_pSectorChain, m_dataStruct.nStartSectorId,
+                                         IsShort(m_dataStruct.nSize));
 }
 
 void Stream::SetType(int eType, uint32_t nSize)
@@ -251,7 +252,8 @@ uint32_t Stream::GetNumNameUnit() const
 const char* Stream::GetName()
 {
     m_sNameCache.clear();
-    utf8::utf16to8(m_dataStruct.sName, m_dataStruct.sName + GetNumNameUnit(), std::back_inserter(m_sNameCache));
+    utf8::utf16to8(m_dataStruct.sName, m_dataStruct.sName + GetNumNameUnit(),
+                   std::back_inserter(m_sNameCache));
     return m_sNameCache.c_str();
 }
 

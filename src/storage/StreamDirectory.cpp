@@ -52,8 +52,10 @@ char16_t ToUpperAscii(uint16_t nUnit)
 
 }  // namespace
 
-StreamDirectory::StreamDirectory(uint32_t nSectorSize, uint32_t nShortStreamCutoff, CompoundFile* pCompoundFile)
-    : SectorChain(nSectorSize), m_pImplementation(new StreamDirectoryImplementation(nShortStreamCutoff, pCompoundFile))
+StreamDirectory::StreamDirectory(uint32_t nSectorSize, uint32_t nShortStreamCutoff,
+                                 CompoundFile* pCompoundFile)
+    : SectorChain(nSectorSize),
+      m_pImplementation(new StreamDirectoryImplementation(nShortStreamCutoff, pCompoundFile))
 {
 }
 
@@ -195,11 +197,13 @@ void StreamDirectory::UpdateNode(const RedBlackNode* pNode, Stream* pRootStream)
     pStream->SetChildId(-1);
     pStream->SetColor(uint8_t(pNode->GetColor()));
     const RedBlackNode* pLeft = pNode->GetLeft();
-    pStream->SetLeftSiblingId(pLeft != nullptr ? static_cast<Stream*>(pLeft->GetObject())->GetStreamId() : -1);
+    pStream->SetLeftSiblingId(pLeft != nullptr ? static_cast<Stream*>(pLeft->GetObject())->GetStreamId()
+                                               : -1);
     if (pLeft != nullptr)
         UpdateNode(pLeft, pRootStream);
     const RedBlackNode* pRight = pNode->GetRight();
-    pStream->SetRightSiblingId(pRight != nullptr ? static_cast<Stream*>(pRight->GetObject())->GetStreamId() : -1);
+    pStream->SetRightSiblingId(pRight != nullptr ? static_cast<Stream*>(pRight->GetObject())->GetStreamId()
+                                                 : -1);
     if (pRight != nullptr)
         UpdateNode(pRight, pRootStream);
 }

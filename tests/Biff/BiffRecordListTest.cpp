@@ -1,9 +1,8 @@
-#include "Biff/BiffRecordList.h"
-
 #include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/BiffRecordList.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
 

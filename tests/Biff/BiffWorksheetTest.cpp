@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "Biff/BiffWorksheet.h"
 #include "model/Cell.h"
 #include "model/Workbook.h"
-
-#include <gtest/gtest.h>
 
 using namespace Ledgerkite;
 

@@ -1,13 +1,12 @@
-#include "Biff/Md4Context.h"
-
-#include <gtest/gtest.h>
-#include <lodepng.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <lodepng.h>
+
+#include "Biff/Md4Context.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;

@@ -1,11 +1,11 @@
 // Workbooks assembled from the record classes by hand, read by python3-xlrd:
 // an independent reader that must agree with our layouts.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/Backup.h"
 #include "Biff/BiffRecord/BiffRecord.h"
@@ -18,13 +18,14 @@
 #include "Biff/BiffRecord/DSF.h"
 #include "Biff/BiffRecord/Date1904.h"
 #include "Biff/BiffRecord/Excel9File.h"
+#include "Biff/BiffRecord/ExternSheetRecord.h"
 #include "Biff/BiffRecord/Font.h"
 #include "Biff/BiffRecord/Format.h"
-#include "Biff/BiffRecord/ExternSheetRecord.h"
 #include "Biff/BiffRecord/HideObj.h"
 #include "Biff/BiffRecord/InterfaceEnd.h"
 #include "Biff/BiffRecord/InterfaceHdr.h"
 #include "Biff/BiffRecord/Mms.h"
+#include "Biff/BiffRecord/PaletteRecord.h"
 #include "Biff/BiffRecord/Password.h"
 #include "Biff/BiffRecord/Prot4Rev.h"
 #include "Biff/BiffRecord/Prot4RevPass.h"
@@ -38,7 +39,6 @@
 #include "Biff/BiffRecord/WriteAccess.h"
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecord/XFCRC.h"
-#include "Biff/BiffRecord/PaletteRecord.h"
 #include "Biff/BiffRecord/XFExt.h"
 #include "Biff/BiffRecordList.h"
 #include "Biff/DefaultPalette.h"
@@ -137,29 +137,30 @@ std::string ColourLines(const BiffRecord* pPaletteRecord)
 TEST(XlrdReadsRecords, GlobalsRecordsAndWorksheetNames)
 {
     const std::string sDump = DumpWithXlrd({"Sheet1", "M\xC3\xA4rz", "\xE6\x97\xA5\xE6\x9C\xAC"}, {});
-    EXPECT_EQ(sDump,
-              "codepage 1200\n"
-              "user_name Quill Marsh\n"
-              "sheet Sheet1\n"
-              "sheet M\xC3\xA4rz\n"
-              "sheet \xE6\x97\xA5\xE6\x9C\xAC\n"
-              "supbook 1\n"
-              "xti 0 0 0\n"
-              "xti 0 1 2\n");
+    EXPECT_EQ(sDump, "codepage 1200\n"
+                     "user_name Quill Marsh\n"
+                     "sheet Sheet1\n"
+                     "sheet M\xC3\xA4rz\n"
+                     "sheet \xE6\x97\xA5\xE6\x9C\xAC\n"
+                     "supbook 1\n"
+                     "xti 0 0 0\n"
+                     "xti 0 1 2\n");
 }
 
 TEST(XlrdReadsRecords, FontsAndCellFormats)
 {
     std::vector<BiffRecord*> styleRecords;
     for (int i = 0; i < 4; ++i)
-        styleRecords.push_back(new Font("Arial", 200, 0x7FFF, false, false, Style::UNDERLINE_NONE, false, 0xB5));
+        styleRecords.push_back(
+            new Font("Arial", 200, 0x7FFF, false, false, Style::UNDERLINE_NONE, false, 0xB5));
     styleRecords.push_back(new Font("Calibri", 210, 10, true, true, Style::UNDERLINE_DOUBLE, false, 0xB5));
-    styleRecords.push_back(new Font("M\xC3\xA4rz", 300, 63, false, false, Style::UNDERLINE_SINGLE_ACCOUNTING, false, 0));
+    styleRecords.push_back(
+        new Font("M\xC3\xA4rz", 300, 63, false, false, Style::UNDERLINE_SINGLE_ACCOUNTING, false, 0));
     styleRecords.push_back(new Format(164, "General"));
     std::vector<XF*> xfVector;
     for (int i = 0; i < 15; ++i)
-        xfVector.push_back(new XF(0, 0, true, 0xFFF, false, false, false, false, false, false, 0, 0, 0, 0, 0, 0, 0, 0,
-                                  false, 0, 64, 65));
+        xfVector.push_back(new XF(0, 0, true, 0xFFF, false, false, false, false, false, false, 0, 0, 0, 0, 0,
+                                  0, 0, 0, false, 0, 64, 65));
     xfVector.push_back(new XF(1, 64, true));
     xfVector.push_back(new XF(4, 10, true));
     xfVector.push_back(new XF(5, 63, false));
@@ -169,13 +170,12 @@ TEST(XlrdReadsRecords, FontsAndCellFormats)
     styleRecords.push_back(new XFExt(16, &fill, nullptr));
 
     const std::string sDump = DumpWithXlrd({"Sheet1"}, styleRecords);
-    std::string sExpected =
-        "codepage 1200\n"
-        "user_name Quill Marsh\n"
-        "sheet Sheet1\n"
-        "supbook 1\n"
-        "xti 0 0 0\n"
-        "xti 0 1 2\n";
+    std::string sExpected = "codepage 1200\n"
+                            "user_name Quill Marsh\n"
+                            "sheet Sheet1\n"
+                            "supbook 1\n"
+                            "xti 0 0 0\n"
+                            "xti 0 1 2\n";
     for (int i = 0; i < 4; ++i)
         sExpected += "font Arial 200 400 0 0 32767\n";
     sExpected += "font Dummy Font 0 400 0 0 0\n";  // xlrd's own placeholder for the unused index 4

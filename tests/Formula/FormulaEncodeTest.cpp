@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Formula/Formula.h"
 #include "Formula/TokenDescription.h"
@@ -57,7 +57,8 @@ TEST(FormulaEncodeTest, AnotherWorksheetIsWrittenByItsRangeTableIndex)
     Workbook workbook;
     workbook.CreateWorksheet();
     WorkbookGlobals* pGlobals = workbook.GetWorkbookGlobals();
-    const Formula formula("=Sheet2!A1+Sheet1:Sheet2!$B$2", workbook.GetWorksheetByIndex(0)->GetImplementation());
+    const Formula formula("=Sheet2!A1+Sheet1:Sheet2!$B$2",
+                          workbook.GetWorksheetByIndex(0)->GetImplementation());
     uint16_t nSize = 0;
     const std::unique_ptr<uint8_t[]> pData(formula.ToParsedExpression(&nSize, pGlobals));
     EXPECT_EQ(std::vector<uint8_t>(pData.get(), pData.get() + nSize),
@@ -72,9 +73,10 @@ TEST(FormulaEncodeTest, AnotherWorksheetIsWrittenByItsRangeTableIndex)
 TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
 {
     for (const char* sBytes : {"1E 01 00 1E 02 00 03", "44 02 00 01 C0 1F 00 00 00 00 00 00 04 40 05",
-                                      "17 02 01 68 00 69 00 42 01 20 00", "1E 01 00 19 40 00 02 1E 02 00 0B"}) {
+                               "17 02 01 68 00 69 00 42 01 20 00", "1E 01 00 19 40 00 02 1E 02 00 0B"}) {
         const std::vector<uint8_t> bytes = Hex(sBytes);
-        EXPECT_EQ(Encode(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr)), bytes) << sBytes;
+        EXPECT_EQ(Encode(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr)), bytes)
+            << sBytes;
     }
 }
 
@@ -82,8 +84,9 @@ TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
 // of IF(A1,,1) would save as a formula that means something else.
 TEST(FormulaEncodeTest, APtgWithoutARecordLeavesTheFormulaWithoutTokens)
 {
-    for (const char* sBytes : {"1E 01 00 14 1E 02 00", "44 00 00 00 C0 14", "44 00 00 00 C0 16 1E 01 00 42 03 01 00",
-                               "1E 01 00 42 01 90 01", "1E 01 00 41 7C 01 1E 02 00 03"}) {
+    for (const char* sBytes :
+         {"1E 01 00 14 1E 02 00", "44 00 00 00 C0 14", "44 00 00 00 C0 16 1E 01 00 42 03 01 00",
+          "1E 01 00 42 01 90 01", "1E 01 00 41 7C 01 1E 02 00 03"}) {
         const std::vector<uint8_t> bytes = Hex(sBytes);
         const Formula formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr);
         EXPECT_EQ(formula.GetNumToken(), 0u) << sBytes;
@@ -97,12 +100,14 @@ TEST(FormulaEncodeTest, DecodingStepsOverAttributesAndReadsEveryClass)
     EXPECT_EQ(DescribeTokens(Formula(skipsIf.data(), static_cast<uint16_t>(skipsIf.size()), nullptr)),
               (std::vector<std::string>{"1"}));
     // CHOOSE(A1,1,2) with its jump table and the jumps out of each case.
-    const std::vector<uint8_t> choose = Hex("44 00 00 00 C0 19 04 02 00 06 00 0D 00 14 00 1E 01 00 19 08 0A 00 "
-                                            "1E 02 00 19 08 03 00 42 03 64 00");
+    const std::vector<uint8_t> choose =
+        Hex("44 00 00 00 C0 19 04 02 00 06 00 0D 00 14 00 1E 01 00 19 08 0A 00 "
+            "1E 02 00 19 08 03 00 42 03 64 00");
     EXPECT_EQ(DescribeTokens(Formula(choose.data(), static_cast<uint16_t>(choose.size()), nullptr)),
               (std::vector<std::string>{"A1", "1", "2", "CHOOSE/3"}));
     // Other programs write the value and array classes of the same ptgs.
-    const std::vector<uint8_t> classes = Hex("24 00 00 00 C0 64 01 00 00 C0 45 00 00 01 00 00 C0 00 C0 21 18 00 62 03 04 00");
+    const std::vector<uint8_t> classes =
+        Hex("24 00 00 00 C0 64 01 00 00 C0 45 00 00 01 00 00 C0 00 C0 21 18 00 62 03 04 00");
     EXPECT_EQ(DescribeTokens(Formula(classes.data(), static_cast<uint16_t>(classes.size()), nullptr)),
               (std::vector<std::string>{"A1", "A2", "A1:A2", "ABS/1", "SUM/3"}));
 }
@@ -128,7 +133,8 @@ TEST(FormulaEncodeTest, AUnaryMinusOfANumberReadsAsTheNegativeNumber)
     };
     for (const DecodeCase& decodeCase : cases) {
         const std::vector<uint8_t> bytes = Hex(decodeCase.sBytes);
-        EXPECT_EQ(DescribeTokens(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr)), decodeCase.tokens)
+        EXPECT_EQ(DescribeTokens(Formula(bytes.data(), static_cast<uint16_t>(bytes.size()), nullptr)),
+                  decodeCase.tokens)
             << decodeCase.sBytes;
     }
 }

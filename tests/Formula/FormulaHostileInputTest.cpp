@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -7,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "CarryOnAfterFailedChecks.h"
 #include "Formula/Formula.h"
 #include "Formula/TokenDescription.h"
 #include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
-#include "CarryOnAfterFailedChecks.h"
 
 using namespace Ledgerkite;
 using TestSupport::DescribeTokens;
@@ -39,8 +39,9 @@ protected:
 // sequences get deep into the records before they break.
 std::vector<uint8_t> RandomParsedExpression(std::mt19937& random)
 {
-    static const uint8_t KNOWN[] = {0x03, 0x05, 0x0E, 0x13, 0x15, 0x17, 0x19, 0x1D, 0x1E, 0x1F, 0x25, 0x3A, 0x3B,
-                                    0x41, 0x42, 0x44, 0x5A, 0x24, 0x65, 0x7B, 0x21, 0x62, 0x00, 0x01, 0x40};
+    static const uint8_t KNOWN[] = {0x03, 0x05, 0x0E, 0x13, 0x15, 0x17, 0x19, 0x1D, 0x1E,
+                                    0x1F, 0x25, 0x3A, 0x3B, 0x41, 0x42, 0x44, 0x5A, 0x24,
+                                    0x65, 0x7B, 0x21, 0x62, 0x00, 0x01, 0x40};
     std::vector<uint8_t> bytes(random() % 40);
     for (uint8_t& nByte : bytes)
         nByte = random() % 3 == 0 ? static_cast<uint8_t>(random()) : KNOWN[random() % sizeof(KNOWN)];
@@ -90,8 +91,9 @@ TEST_F(FormulaHostileInputTest, DamagedBytesAreSafeWhenChecksCarryOn)
 std::string RandomText(std::mt19937& random)
 {
     static const std::vector<std::string> PIECES = {
-        "1", "2.5", "-", "+", "*", "/", "^", "&", "<", ">", "=", "<>", ",", "(", ")", " ", "\n", "\"", "'",
-        "A1", "$B$2", ":", "!", "SUM", "IF", "TRUE", "FALSE", "e", "1e+06", "My Sheet", "Sheet1", "PI()", "x",
+        "1",  "2.5", "-",  "+",    "*",     "/",  "^",     "&",        "<",      ">",    "=",
+        "<>", ",",   "(",  ")",    " ",     "\n", "\"",    "'",        "A1",     "$B$2", ":",
+        "!",  "SUM", "IF", "TRUE", "FALSE", "e",  "1e+06", "My Sheet", "Sheet1", "PI()", "x",
     };
     std::string sText = "=";
     const size_t nPieces = random() % 24;

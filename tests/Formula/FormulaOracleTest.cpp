@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Formula/Formula.h"
 #include "Formula/TokenDescription.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Formula/Formula.h"
 #include "Formula/Token.h"
@@ -70,8 +70,8 @@ TEST(FormulaParseTest, GivesTheTokensInLeftToRightOrder)
 TEST(FormulaParseTest, UnreadableTextGivesNoTokens)
 {
     const std::vector<std::string> texts = {
-        "", "=", "1+2", "=1)", "=.5", "=1.2.3", "=true", "=sum(1)", "=?\?\?(1)", "=\"open", "=Sheet2!A1",
-        "=SUM(1)(2)", "=-A1", "=1 2", "=IW1", "='unterminated!A1",
+        "",          "=",       "1+2",        "=1)",        "=.5",  "=1.2.3", "=true", "=sum(1)",
+        "=?\?\?(1)", "=\"open", "=Sheet2!A1", "=SUM(1)(2)", "=-A1", "=1 2",   "=IW1",  "='unterminated!A1",
     };
     for (const std::string& sText : texts) {
         const Formula formula(sText, nullptr);
@@ -93,8 +93,10 @@ TEST(FormulaParseTest, RunsOfBlanksLongerThanACountSplit)
 // argument print as one run, so they must parse as one token too.
 TEST(FormulaParseTest, BlanksOfTheSameTypeInARowJoinOneToken)
 {
-    EXPECT_EQ(TokensOf("=SIN(\n(ABS(\n1)))"), (std::vector<std::string>{"space(1,2)", "1", "ABS/1", "paren/1", "SIN/1"}));
-    EXPECT_EQ(TokensOf("= ( \n 1)"), (std::vector<std::string>{"space(0,2)", "space(1,1)", "space(0,1)", "1", "paren/1"}));
+    EXPECT_EQ(TokensOf("=SIN(\n(ABS(\n1)))"),
+              (std::vector<std::string>{"space(1,2)", "1", "ABS/1", "paren/1", "SIN/1"}));
+    EXPECT_EQ(TokensOf("= ( \n 1)"),
+              (std::vector<std::string>{"space(0,2)", "space(1,1)", "space(0,1)", "1", "paren/1"}));
     EXPECT_EQ(TokensOf("=" + std::string(200, ' ') + "(" + std::string(100, ' ') + "1)"),
               (std::vector<std::string>{"space(0,255)", "space(0,45)", "1", "paren/1"}));
 }
@@ -128,9 +130,10 @@ TEST(FormulaParseTest, LimitsOfArgumentsDepthAndStringLength)
     ASSERT_EQ(widest.GetNumToken(), 256u);
     EXPECT_EQ(widest.GetTokenByIndex(255)->GetNumArgument(), 255);
     EXPECT_EQ(Formula(CallWithArguments(256), nullptr).GetNumToken(), 0u);
-    EXPECT_EQ(Formula("=1" + std::string(300, ',') , nullptr).GetNumToken(), 0u);
+    EXPECT_EQ(Formula("=1" + std::string(300, ','), nullptr).GetNumToken(), 0u);
 
-    EXPECT_EQ(TokensOf("=\"" + std::string(255, 'x') + "\""), (std::vector<std::string>{"\"" + std::string(255, 'x') + "\""}));
+    EXPECT_EQ(TokensOf("=\"" + std::string(255, 'x') + "\""),
+              (std::vector<std::string>{"\"" + std::string(255, 'x') + "\""}));
     EXPECT_EQ(Formula("=1+\"" + std::string(256, 'x') + "\"", nullptr).GetNumToken(), 0u);
     // Doubled quotes count once; a character beyond the BMP counts twice.
     EXPECT_EQ(Formula("=\"" + std::string(254, 'x') + "\"\"\"", nullptr).GetNumToken(), 1u);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +5,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Formula/Formula.h"
 #include "Formula/NumToken.h"
@@ -100,7 +100,8 @@ bool UseDecimalCommaLocale()
 {
     const std::string sDirectory = TestSupport::TemporaryPath("locales");
     std::filesystem::create_directories(sDirectory);
-    const std::string sCommand = "localedef -i de_DE -f UTF-8 '" + sDirectory + "/de_DE.UTF-8' >/dev/null 2>&1";
+    const std::string sCommand =
+        "localedef -i de_DE -f UTF-8 '" + sDirectory + "/de_DE.UTF-8' >/dev/null 2>&1";
     if (std::system(sCommand.c_str()) != 0)
         return false;
     setenv("LOCPATH", sDirectory.c_str(), 1);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Formula/Formula.h"
 #include "Formula/FunctionTable.h"
@@ -49,7 +49,8 @@ protected:
         ASSERT_GT(original.GetNumToken(), 0u) << sLabel;
         const std::string sFirstText = original.ToString(m_pContext);
         const Formula reparsed(sFirstText, m_pContext);
-        EXPECT_EQ(DescribeMeaning(reparsed), DescribeMeaning(original)) << sLabel << " printed as " << sFirstText;
+        EXPECT_EQ(DescribeMeaning(reparsed), DescribeMeaning(original))
+            << sLabel << " printed as " << sFirstText;
         const std::string sSecondText = reparsed.ToString(m_pContext);
         const Formula again(sSecondText, m_pContext);
         EXPECT_EQ(DescribeTokens(again), DescribeTokens(reparsed)) << sLabel << " printed as " << sSecondText;
@@ -82,10 +83,27 @@ protected:
 TEST_F(FormulaRoundTripTest, TextKeepsItsMeaning)
 {
     const std::vector<std::string> texts = {
-        "=1+2*3", "=(1+2)*(3+4)", "=SUM(A1:B20)*2", "=IF(A1>0,'Q1 Results'!B3,\"x\")", "=SUM('Q1 Results:S2'!A1:C9)",
-        "='A-B'!A1-'Bob''s'!$C$4", "='S2'!A1&\"a\"\"b\"", "=ROUND(A1,-2)", "=A1*1e+06-1.5e-07", "=3.14159265*A1",
-        "=1 + 2 +\n3", "=SUM( 1 , 2 )", "=IF(A1<>B1,TRUE(),FALSE)", "=A1>=1", "=-0.5--2", "=CONCATENATE(\"(\",\")\")",
-        "=NOW()", "=ABS(ABS(ABS(-1)))", "=((1))", "=INDEX(A1:B2,1,2)+0.1", "=SUM('C,D(1)\"'!A1,1)",
+        "=1+2*3",
+        "=(1+2)*(3+4)",
+        "=SUM(A1:B20)*2",
+        "=IF(A1>0,'Q1 Results'!B3,\"x\")",
+        "=SUM('Q1 Results:S2'!A1:C9)",
+        "='A-B'!A1-'Bob''s'!$C$4",
+        "='S2'!A1&\"a\"\"b\"",
+        "=ROUND(A1,-2)",
+        "=A1*1e+06-1.5e-07",
+        "=3.14159265*A1",
+        "=1 + 2 +\n3",
+        "=SUM( 1 , 2 )",
+        "=IF(A1<>B1,TRUE(),FALSE)",
+        "=A1>=1",
+        "=-0.5--2",
+        "=CONCATENATE(\"(\",\")\")",
+        "=NOW()",
+        "=ABS(ABS(ABS(-1)))",
+        "=((1))",
+        "=INDEX(A1:B2,1,2)+0.1",
+        "=SUM('C,D(1)\"'!A1,1)",
     };
     for (const std::string& sText : texts)
         ExpectRoundTrip(Formula(sText, m_pContext), sText);
@@ -126,7 +144,7 @@ class RandomExpressionBytes {
 public:
     static constexpr uint32_t NUM_WORKSHEET_RANGE = 21;
 
-    explicit RandomExpressionBytes(uint32_t nSeed) : m_random(nSeed) {}
+    explicit RandomExpressionBytes(uint32_t nSeed) : m_random(nSeed) { }
 
     std::vector<uint8_t> Make()
     {
@@ -166,15 +184,49 @@ private:
     {
         AddBlanks();
         switch (m_random() % 9) {
-        case 0: m_bytes.push_back(0x1E); Add16(Random16()); break;
-        case 1: AddNumber(); break;
-        case 2: AddNumber(); m_bytes.push_back(0x13); break;  // a negative constant
-        case 3: Add({0x17, 3, 0, 'a', '"', m_random() % 2 ? uint8_t(',') : uint8_t('(')}); break;
-        case 4: Add({0x1D, static_cast<uint8_t>(m_random() % 2)}); break;
-        case 5: m_bytes.push_back(0x44); Add16(Random16()); Add16(RandomColumnWord()); break;
-        case 6: m_bytes.push_back(0x25); Add16(Random16()); Add16(Random16()); Add16(RandomColumnWord()); Add16(RandomColumnWord()); break;
-        case 7: m_bytes.push_back(0x5A); Add16(RandomIxti()); Add16(Random16()); Add16(RandomColumnWord()); break;
-        default: m_bytes.push_back(0x3B); Add16(RandomIxti()); Add16(Random16()); Add16(Random16()); Add16(RandomColumnWord()); Add16(RandomColumnWord()); break;
+        case 0:
+            m_bytes.push_back(0x1E);
+            Add16(Random16());
+            break;
+        case 1:
+            AddNumber();
+            break;
+        case 2:
+            AddNumber();
+            m_bytes.push_back(0x13);
+            break;  // a negative constant
+        case 3:
+            Add({0x17, 3, 0, 'a', '"', m_random() % 2 ? uint8_t(',') : uint8_t('(')});
+            break;
+        case 4:
+            Add({0x1D, static_cast<uint8_t>(m_random() % 2)});
+            break;
+        case 5:
+            m_bytes.push_back(0x44);
+            Add16(Random16());
+            Add16(RandomColumnWord());
+            break;
+        case 6:
+            m_bytes.push_back(0x25);
+            Add16(Random16());
+            Add16(Random16());
+            Add16(RandomColumnWord());
+            Add16(RandomColumnWord());
+            break;
+        case 7:
+            m_bytes.push_back(0x5A);
+            Add16(RandomIxti());
+            Add16(Random16());
+            Add16(RandomColumnWord());
+            break;
+        default:
+            m_bytes.push_back(0x3B);
+            Add16(RandomIxti());
+            Add16(Random16());
+            Add16(Random16());
+            Add16(RandomColumnWord());
+            Add16(RandomColumnWord());
+            break;
         }
     }
 
@@ -203,10 +255,12 @@ private:
     void AddValue(int nDepth)
     {
         switch (nDepth > 5 ? 0 : m_random() % 6) {
-        case 0: case 1:
+        case 0:
+        case 1:
             AddOperand();
             break;
-        case 2: case 3:
+        case 2:
+        case 3:
             AddValue(nDepth + 1);
             AddValue(nDepth + 1);
             AddBlanks();
@@ -245,9 +299,43 @@ TEST_F(FormulaRoundTripTest, RandomListsOfOtherProgramsKeepTheirMeaning)
 TEST_F(FormulaRoundTripTest, RandomTextOfOneValueKeepsItsMeaning)
 {
     static const std::vector<std::string> PIECES = {
-        "1", "2.5", "-", "+", "*", "/", "^", "&", "<", ">", "=", "<>", ",", "(", ")", " ", "\n", "\"", "'",
-        "A1", "$B$2", ":", "'Q1 Results'!", "S2!", "SUM(", "IF(", "ABS(", "TRUE", "TRUE(", "FALSE", "PI()", "x",
-        "e", "1e+06", "1.5e-7", "70000", "-3",
+        "1",
+        "2.5",
+        "-",
+        "+",
+        "*",
+        "/",
+        "^",
+        "&",
+        "<",
+        ">",
+        "=",
+        "<>",
+        ",",
+        "(",
+        ")",
+        " ",
+        "\n",
+        "\"",
+        "'",
+        "A1",
+        "$B$2",
+        ":",
+        "'Q1 Results'!",
+        "S2!",
+        "SUM(",
+        "IF(",
+        "ABS(",
+        "TRUE",
+        "TRUE(",
+        "FALSE",
+        "PI()",
+        "x",
+        "e",
+        "1e+06",
+        "1.5e-7",
+        "70000",
+        "-3",
     };
     std::mt19937 random(2612);
     int nReadable = 0;

@@ -46,7 +46,8 @@ std::string DescribeToken(const Token& token)
     if (auto p = dynamic_cast<const NumToken*>(&token))
         return "num:" + p->ToString(nullptr);
     if (auto p = dynamic_cast<const BoolToken*>(&token))
-        return std::string(p->GetValue() ? "TRUE" : "FALSE") + (p->GetKind() == Token::KIND_FUNCTION ? "()" : "");
+        return std::string(p->GetValue() ? "TRUE" : "FALSE") +
+               (p->GetKind() == Token::KIND_FUNCTION ? "()" : "");
     if (auto p = dynamic_cast<const StringToken*>(&token))
         return p->ToString(nullptr);
     if (auto p = dynamic_cast<const CoordinateToken*>(&token))
@@ -63,7 +64,8 @@ std::string DescribeToken(const Token& token)
         return p->GetOperator();
     if (auto p = dynamic_cast<const SpaceToken*>(&token))
         return "space(" + std::to_string(p->GetSpaceType()) + "," + std::to_string(p->GetCount()) + ")";
-    const std::string sName = token.GetType() == Token::TYPE_PARENTHESIS ? "paren" : GetFunctionName(token.GetType());
+    const std::string sName =
+        token.GetType() == Token::TYPE_PARENTHESIS ? "paren" : GetFunctionName(token.GetType());
     return sName + "/" + std::to_string(token.GetNumArgument());
 }
 

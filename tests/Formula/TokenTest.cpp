@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/ParsedExpression/ParsedExpressionRecord.h"
 #include "Formula/AreaToken.h"
@@ -56,8 +56,8 @@ TEST(TokenTest, PrintsAndEncodesEachClass)
         {std::make_shared<Token>(Token::TYPE_PARENTHESIS, Token::KIND_FUNCTION, 1), "", "15"},
         {std::make_shared<CoordinateToken>(Coordinate(0, 0, false, false)), "$A$1", "44 00 00 00 00"},
         {std::make_shared<CoordinateToken>(Coordinate(1, 2, true, true)), "B3", "44 02 00 01 C0"},
-        {std::make_shared<AreaToken>(Area(Coordinate(0, 0, true, true), Coordinate(1, 9, true, true))), "A1:B10",
-         "25 00 00 09 00 00 C0 01 C0"},
+        {std::make_shared<AreaToken>(Area(Coordinate(0, 0, true, true), Coordinate(1, 9, true, true))),
+         "A1:B10", "25 00 00 09 00 00 C0 01 C0"},
     };
     for (const TokenCase& tokenCase : cases) {
         EXPECT_EQ(tokenCase.pToken->ToString(nullptr), tokenCase.sText) << tokenCase.sBytes;
@@ -74,8 +74,9 @@ TEST(TokenTest, ChecksItsArguments)
     try {
         SpaceToken(7, 1);
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(
-                      "'eSpaceType >= TYPE_SPACE_BEFORE_BASE_EXPRESSION && eSpaceType <= TYPE_SPACE_BEFORE_EXPRESSION'"),
+        EXPECT_NE(std::string(error.what())
+                      .find("'eSpaceType >= TYPE_SPACE_BEFORE_BASE_EXPRESSION && eSpaceType <= "
+                            "TYPE_SPACE_BEFORE_EXPRESSION'"),
                   std::string::npos);
     }
 }

@@ -1,12 +1,12 @@
-#include "model/BlockPool.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <set>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/BlockPool.h"
 
 using namespace Ledgerkite;
 

@@ -1,12 +1,12 @@
-#include "model/ByteView.h"
-#include "model/MutableByteView.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/ByteView.h"
+#include "model/MutableByteView.h"
 
 using namespace Ledgerkite;
 

@@ -1,12 +1,12 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
 #include "model/Cell.h"
 #include "model/Style.h"
 #include "model/Workbook.h"
 #include "model/Worksheet.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
 
 using namespace Ledgerkite;
 
@@ -107,19 +107,38 @@ TEST_F(CellTest, EqualsComparesTypeAndTheValueItShows)
         {"two new cells", [](Cell*) {}, [](Cell*) {}, true},
         {"equal numbers", [](Cell* p) { p->SetFloat(1.0); }, [](Cell* p) { p->SetFloat(1.0); }, true},
         {"different numbers", [](Cell* p) { p->SetFloat(1.0); }, [](Cell* p) { p->SetFloat(2.0); }, false},
-        {"NaN", [](Cell* p) { p->SetFloat(std::nan("")); }, [](Cell* p) { p->SetFloat(std::nan("")); }, false},
+        {"NaN", [](Cell* p) { p->SetFloat(std::nan("")); }, [](Cell* p) { p->SetFloat(std::nan("")); },
+         false},
         {"equal text", [](Cell* p) { p->SetString("a"); }, [](Cell* p) { p->SetString("a"); }, true},
         {"different text", [](Cell* p) { p->SetString("a"); }, [](Cell* p) { p->SetString("A"); }, false},
         {"equal booleans", [](Cell* p) { p->SetBoolean(true); }, [](Cell* p) { p->SetBoolean(true); }, true},
-        {"different booleans", [](Cell* p) { p->SetBoolean(true); }, [](Cell* p) { p->SetBoolean(false); }, false},
+        {"different booleans", [](Cell* p) { p->SetBoolean(true); }, [](Cell* p) { p->SetBoolean(false); },
+         false},
         {"different types", [](Cell* p) { p->SetFloat(0.0); }, [](Cell*) {}, false},
-        {"text left over under a number", [](Cell* p) { p->SetString("x"); p->SetFloat(1.0); },
+        {"text left over under a number",
+         [](Cell* p) {
+             p->SetString("x");
+             p->SetFloat(1.0);
+         },
          [](Cell* p) { p->SetFloat(1.0); }, true},
-        {"number left over under text", [](Cell* p) { p->SetFloat(5.0); p->SetString("x"); },
+        {"number left over under text",
+         [](Cell* p) {
+             p->SetFloat(5.0);
+             p->SetString("x");
+         },
          [](Cell* p) { p->SetString("x"); }, true},
-        {"boolean left over under a number", [](Cell* p) { p->SetBoolean(true); p->SetFloat(1.0); },
+        {"boolean left over under a number",
+         [](Cell* p) {
+             p->SetBoolean(true);
+             p->SetFloat(1.0);
+         },
          [](Cell* p) { p->SetFloat(1.0); }, true},
-        {"text left over after Clear", [](Cell* p) { p->SetString("x"); p->Clear(); }, [](Cell*) {}, true},
+        {"text left over after Clear",
+         [](Cell* p) {
+             p->SetString("x");
+             p->Clear();
+         },
+         [](Cell*) {}, true},
     };
     for (const Case& c : cases) {
         Cell* pA = NewCell();

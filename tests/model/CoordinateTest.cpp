@@ -1,11 +1,11 @@
-#include "model/Area.h"
-#include "model/Coordinate.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/Area.h"
+#include "model/Coordinate.h"
 
 using namespace Ledgerkite;
 
@@ -18,8 +18,8 @@ TEST(Coordinate, PrintsA1Text)
         const char* szText;
     };
     const Case cases[] = {
-        {0, 0, true, "A1"},     {0, 0, false, "$A$1"},  {25, 0, true, "Z1"},   {26, 0, true, "AA1"},
-        {27, 9, true, "AB10"},  {51, 0, true, "AZ1"},   {52, 0, true, "BA1"},  {255, 65535, true, "IV65536"},
+        {0, 0, true, "A1"},    {0, 0, false, "$A$1"}, {25, 0, true, "Z1"},  {26, 0, true, "AA1"},
+        {27, 9, true, "AB10"}, {51, 0, true, "AZ1"},  {52, 0, true, "BA1"}, {255, 65535, true, "IV65536"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Coordinate(c.nX, c.nY, c.bRelative, c.bRelative).ToString(), c.szText);
@@ -64,9 +64,15 @@ TEST(Coordinate, ParsesA1Text)
         bool bYRelative;
     };
     const Case cases[] = {
-        {"a1", 0, 0, true, true},          {"$B$3", 1, 2, false, false}, {"C$7", 2, 6, true, false},
-        {"$C7", 2, 6, false, true},        {"A01", 0, 0, true, true},    {"IV65536", 255, 65535, true, true},
-        {"iv000065536", 255, 65535, true, true}, {"Z26", 25, 25, true, true}, {"AA1", 26, 0, true, true},
+        {"a1", 0, 0, true, true},
+        {"$B$3", 1, 2, false, false},
+        {"C$7", 2, 6, true, false},
+        {"$C7", 2, 6, false, true},
+        {"A01", 0, 0, true, true},
+        {"IV65536", 255, 65535, true, true},
+        {"iv000065536", 255, 65535, true, true},
+        {"Z26", 25, 25, true, true},
+        {"AA1", 26, 0, true, true},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Coordinate> pCoordinate(ParseCoordinate(c.szText));
@@ -83,8 +89,8 @@ TEST(Coordinate, RefusesTextThatIsNoCellReference)
     // Long runs must fail the range tests rather than wrap back into range:
     // 4294967297 is 2^32 + 1 and ZZZZZZZZ is far above 2^32.
     const char* const texts[] = {
-        "IW1", "AAAA1", "A0", "A00", "A65537", "A", "7", "", "A1 ", " A1", "$$A1", "A$$1",
-        "A4294967297", "ZZZZZZZZA1", "A1$", "$", "A-1", "A1B",
+        "IW1", "AAAA1", "A0",   "A00",         "A65537",     "A",   "7", "",    "A1 ",
+        " A1", "$$A1",  "A$$1", "A4294967297", "ZZZZZZZZA1", "A1$", "$", "A-1", "A1B",
     };
     for (const char* szText : texts)
         EXPECT_EQ(std::unique_ptr<Coordinate>(ParseCoordinate(szText)), nullptr) << '"' << szText << '"';

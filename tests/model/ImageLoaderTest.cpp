@@ -1,18 +1,16 @@
-#include "model/JpegLoader.h"
-#include "model/PngLoader.h"
-
-#include "ImageFixtures.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "ImageFixtures.h"
+#include "model/JpegLoader.h"
+#include "model/PngLoader.h"
 
 using namespace Ledgerkite;
 using ImageFixtures::MakeJpeg;
@@ -80,9 +78,10 @@ TEST(PngLoader, HeaderBeyond65535FailsTheCheckBeforeDecoding)
             loader.Load(png.data(), static_cast<uint32_t>(png.size()));
             ADD_FAILURE() << "no exception for " << c.nWidth << " x " << c.nHeight;
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("'imageByteVector.size() == "
-                                                     "m_pImageInfo->nWidth*m_pImageInfo->nHeight*"
-                                                     "m_pImageInfo->nNumComponent'"),
+            EXPECT_NE(std::string(error.what())
+                          .find("'imageByteVector.size() == "
+                                "m_pImageInfo->nWidth*m_pImageInfo->nHeight*"
+                                "m_pImageInfo->nNumComponent'"),
                       std::string::npos)
                 << error.what();
         }
@@ -168,7 +167,8 @@ TEST(JpegLoader, ErrorAfterTheLastRowStillRefusesTheImage)
         const std::vector<uint8_t> segment = ImageFixtures::JpegSegment(jpeg, nMarker);
         damaged.insert(damaged.end(), segment.begin(), segment.end());
         damaged.insert(damaged.end(), endOfImage.begin(), endOfImage.end());
-        EXPECT_EQ(loader.Load(damaged.data(), static_cast<uint32_t>(damaged.size())), nullptr) << int(nMarker);
+        EXPECT_EQ(loader.Load(damaged.data(), static_cast<uint32_t>(damaged.size())), nullptr)
+            << int(nMarker);
     }
     EXPECT_NE(loader.Load(jpeg.data(), static_cast<uint32_t>(jpeg.size())), nullptr);
 }

@@ -1,8 +1,8 @@
-#include "model/Picture.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "model/Picture.h"
 
 using namespace Ledgerkite;
 
@@ -25,7 +25,8 @@ TEST(Picture, KeepsItsOwnCopyOfTheBytes)
     Picture picture(pBytes->data(), 5, Picture::FORMAT_PNG, nullptr);
     delete pBytes;
     ASSERT_EQ(picture.GetDataSize(), 5u);
-    EXPECT_EQ(std::vector<uint8_t>(picture.GetData(), picture.GetData() + 5), (std::vector<uint8_t>{9, 8, 7, 6, 5}));
+    EXPECT_EQ(std::vector<uint8_t>(picture.GetData(), picture.GetData() + 5),
+              (std::vector<uint8_t>{9, 8, 7, 6, 5}));
 
     Picture empty(nullptr, 0, Picture::FORMAT_TIFF, nullptr);
     EXPECT_EQ(empty.GetDataSize(), 0u);

@@ -1,12 +1,11 @@
-#include "model/ReportAssertFailure.h"
-#include "model/ValueToText.h"
-
-#include "CarryOnAfterFailedChecks.h"
+#include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <string>
+#include "CarryOnAfterFailedChecks.h"
+#include "model/ReportAssertFailure.h"
+#include "model/ValueToText.h"
 
 using namespace Ledgerkite;
 
@@ -16,7 +15,8 @@ uint32_t nCheckLine = 0;
 
 int CheckedValue(int nValue)
 {
-    nCheckLine = __LINE__; LK_ASSERT(nValue < 10);
+    nCheckLine = __LINE__ + 1;
+    LK_ASSERT(nValue < 10);
     return nValue;
 }
 
@@ -28,9 +28,8 @@ TEST(ReportAssertFailure, FailedCheckThrowsWithFileLineAndExpression)
         CheckedValue(12);
         FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "ReportAssertFailureTest.cpp(" + UnsignedToString(nCheckLine) +
-                      "): error Assert Failure: 'nValue < 10'\n");
+        EXPECT_EQ(std::string(error.what()), "ReportAssertFailureTest.cpp(" + UnsignedToString(nCheckLine) +
+                                                 "): error Assert Failure: 'nValue < 10'\n");
     }
     EXPECT_EQ(CheckedValue(3), 3);
 }

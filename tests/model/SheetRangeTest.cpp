@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model/Area3d.h"
 #include "model/Coordinate3d.h"
@@ -24,7 +24,10 @@ protected:
         m_pContext = m_workbook.GetWorksheetByIndex(0)->GetImplementation();
     }
 
-    std::string RangeText(uint16_t nFirst, uint16_t nLast) { return SheetRangeToString(m_pContext, nFirst, nLast); }
+    std::string RangeText(uint16_t nFirst, uint16_t nLast)
+    {
+        return SheetRangeToString(m_pContext, nFirst, nLast);
+    }
 
     Workbook m_workbook;
     WorksheetImplementation* m_pContext = nullptr;
@@ -38,12 +41,19 @@ TEST_F(SheetRangeTest, PrintsNamesQuotedWhereTheyNeedIt)
     EXPECT_EQ(RangeText(0, 0), "Sheet1");
     // S2 reads as a cell reference.
     EXPECT_EQ(RangeText(2, 2), "'S2'");
-    EXPECT_EQ(Area3d(0, 2, Area(Coordinate(1, 1, true, true), Coordinate(2, 3, true, true))).ToString(m_pContext),
-              "'Sheet1:S2'!B2:C4");
+    EXPECT_EQ(
+        Area3d(0, 2, Area(Coordinate(1, 1, true, true), Coordinate(2, 3, true, true))).ToString(m_pContext),
+        "'Sheet1:S2'!B2:C4");
 
     const std::vector<std::pair<std::string, std::string>> names = {
-        {"Data_2024.v1", "Data_2024.v1"}, {"Données", "Données"}, {"A-B", "'A-B'"}, {"Bob's", "'Bob''s'"},
-        {"2024", "'2024'"},            {"IV65536", "'IV65536'"}, {"", "''"},      {"a!b", "'a!b'"},
+        {"Data_2024.v1", "Data_2024.v1"},
+        {"Données", "Données"},
+        {"A-B", "'A-B'"},
+        {"Bob's", "'Bob''s'"},
+        {"2024", "'2024'"},
+        {"IV65536", "'IV65536'"},
+        {"", "''"},
+        {"a!b", "'a!b'"},
         {"#REF", "'#REF'"},
     };
     for (const auto& name : names) {
@@ -91,8 +101,8 @@ TEST_F(SheetRangeTest, ParsesQualifiedReferences)
     EXPECT_EQ(pArea->nLastWorksheet, 2);
     EXPECT_EQ(pArea->area.ToString(), "A1:B2");
 
-    for (const char* szText : {"sheet1!A1", "Nowhere!A1", "A1", "Sheet1!", "Sheet1!A1:B2", "My Sheet!A1", "'My Sheet!A1",
-                               "'My Sheet'A1", "'My''Sheet'!A1", "!A1"}) {
+    for (const char* szText : {"sheet1!A1", "Nowhere!A1", "A1", "Sheet1!", "Sheet1!A1:B2", "My Sheet!A1",
+                               "'My Sheet!A1", "'My Sheet'A1", "'My''Sheet'!A1", "!A1"}) {
         EXPECT_EQ(std::unique_ptr<Coordinate3d>(ParseCoordinate3d(m_pContext, szText)), nullptr) << szText;
     }
     EXPECT_EQ(std::unique_ptr<Area3d>(ParseArea3d(m_pContext, "Sheet1!A1")), nullptr);

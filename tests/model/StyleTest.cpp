@@ -1,9 +1,9 @@
-#include "model/Color.h"
-#include "model/Style.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "model/Color.h"
+#include "model/Style.h"
 
 using namespace Ledgerkite;
 
@@ -79,10 +79,14 @@ TEST(Style, UnknownUnderlineKindsResetToNone)
         int32_t nGiven;
         int32_t nStored;
     } cases[] = {
-        {-1, Style::UNDERLINE_NONE},          {0, Style::UNDERLINE_NONE},
-        {1, Style::UNDERLINE_SINGLE},         {2, Style::UNDERLINE_DOUBLE},
-        {3, Style::UNDERLINE_SINGLE_ACCOUNTING}, {4, Style::UNDERLINE_DOUBLE_ACCOUNTING},
-        {5, Style::UNDERLINE_NONE},           {INT32_MIN, Style::UNDERLINE_NONE},
+        {-1, Style::UNDERLINE_NONE},
+        {0, Style::UNDERLINE_NONE},
+        {1, Style::UNDERLINE_SINGLE},
+        {2, Style::UNDERLINE_DOUBLE},
+        {3, Style::UNDERLINE_SINGLE_ACCOUNTING},
+        {4, Style::UNDERLINE_DOUBLE_ACCOUNTING},
+        {5, Style::UNDERLINE_NONE},
+        {INT32_MIN, Style::UNDERLINE_NONE},
         {INT32_MAX, Style::UNDERLINE_NONE},
     };
     Style style(nullptr);
@@ -102,7 +106,7 @@ struct ColorSlot {
     void (Style::*pClear)();
 };
 
-class StyleColor : public testing::TestWithParam<ColorSlot> {};
+class StyleColor : public testing::TestWithParam<ColorSlot> { };
 
 TEST_P(StyleColor, IsCopiedIntoOneObjectThatLaterSetsOverwrite)
 {

@@ -1,3 +1,10 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "Biff/BiffWorksheet.h"
 #include "model/Cell.h"
 #include "model/Style.h"
@@ -5,13 +12,6 @@
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 using namespace Ledgerkite;
 

@@ -1,22 +1,19 @@
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "ImageFixtures.h"
+#include "TestSupport.h"
 #include "model/Cell.h"
 #include "model/Picture.h"
 #include "model/Workbook.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
-
-#include "ImageFixtures.h"
-#include "TestSupport.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <cstdio>
-
-#include <map>
-#include <string>
-#include <utility>
-#include <vector>
 
 using namespace Ledgerkite;
 
@@ -64,8 +61,12 @@ TEST_F(WorksheetTest, CellsAreWalkedInRowThenColumnOrder)
     const std::pair<int, int> positions[] = {{5, 2}, {0, 9}, {1, 2}, {255, 0}, {0, 0}, {3, 2}};
     for (const auto& position : positions)
         PutText(static_cast<uint16_t>(position.first), static_cast<uint16_t>(position.second));
-    EXPECT_EQ(CellTexts(), (CellTextList{{{0, 0}, "A1"}, {{255, 0}, "IV1"}, {{1, 2}, "B3"},
-                                      {{3, 2}, "D3"}, {{5, 2}, "F3"}, {{0, 9}, "A10"}}));
+    EXPECT_EQ(CellTexts(), (CellTextList{{{0, 0}, "A1"},
+                                         {{255, 0}, "IV1"},
+                                         {{1, 2}, "B3"},
+                                         {{3, 2}, "D3"},
+                                         {{5, 2}, "F3"},
+                                         {{0, 9}, "A10"}}));
 }
 
 TEST_F(WorksheetTest, GetCellByAddressIgnoresDollarsAndRefusesBadText)
@@ -101,7 +102,8 @@ TEST_F(WorksheetTest, ColumnWidthsAndRowHeights)
     Sheet()->SetColumnWidth(3, 64);
     Sheet()->SetColumnWidth(255, 0);
     Sheet()->SetColumnWidth(256, 10);
-    EXPECT_EQ(Sheet()->GetImplementation()->GetColumnWidthMap(), (std::map<uint16_t, uint16_t>{{3, 64}, {255, 0}}));
+    EXPECT_EQ(Sheet()->GetImplementation()->GetColumnWidthMap(),
+              (std::map<uint16_t, uint16_t>{{3, 64}, {255, 0}}));
     EXPECT_EQ(Sheet()->GetColumnWidth(255), 0);
     EXPECT_EQ(Sheet()->GetColumnWidth(256), 64);
 
@@ -109,7 +111,8 @@ TEST_F(WorksheetTest, ColumnWidthsAndRowHeights)
     Sheet()->SetRowHeight(65535, 99);
     Sheet()->SetRowHeight(7, 20);
     EXPECT_EQ(Sheet()->GetRowHeight(65535), 99);
-    EXPECT_EQ(Sheet()->GetImplementation()->GetRowHeightMap(), (std::map<uint16_t, uint16_t>{{7, 20}, {65535, 99}}));
+    EXPECT_EQ(Sheet()->GetImplementation()->GetRowHeightMap(),
+              (std::map<uint16_t, uint16_t>{{7, 20}, {65535, 99}}));
 }
 
 TEST_F(WorksheetTest, InsertAndDeleteColumnMoveCellObjects)

@@ -1,14 +1,13 @@
-#include "model/XLUnicodeString.h"
-#include "model/RefColumnWord.h"
-
-#include <gtest/gtest.h>
-#include <utf8.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <utf8.h>
+
 #include "TestSupport.h"
+#include "model/RefColumnWord.h"
+#include "model/XLUnicodeString.h"
 
 using namespace Ledgerkite;
 using TestSupport::Hex;
@@ -23,16 +22,14 @@ ByteView ViewOf(const std::vector<uint8_t>& bytes)
 std::vector<uint8_t> WriteShort(const std::string& sText)
 {
     std::vector<uint8_t> bytes(GetShortXLUnicodeStringSize(sText), 0xAA);
-    EXPECT_EQ(StringToShortXLUnicodeString(sText, MutableByteView(bytes.data(), bytes.size())),
-              bytes.size());
+    EXPECT_EQ(StringToShortXLUnicodeString(sText, MutableByteView(bytes.data(), bytes.size())), bytes.size());
     return bytes;
 }
 
 std::vector<uint8_t> WriteLong(const std::string& sText)
 {
     std::vector<uint8_t> bytes(GetXLUnicodeStringSize(sText), 0xAA);
-    EXPECT_EQ(StringToXLUnicodeString(sText, MutableByteView(bytes.data(), bytes.size())),
-              bytes.size());
+    EXPECT_EQ(StringToXLUnicodeString(sText, MutableByteView(bytes.data(), bytes.size())), bytes.size());
     return bytes;
 }
 

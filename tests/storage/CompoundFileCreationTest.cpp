@@ -1,12 +1,11 @@
-#include "storage/CompoundFile.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/ByteView.h"
+#include "storage/CompoundFile.h"
 #include "storage/MasterSectorAllocationTable.h"
 #include "storage/Sector.h"
 #include "storage/SectorAllocationTable.h"
@@ -200,13 +199,16 @@ TEST(CompoundFileCreation, FullMasterTableGrowsAMasterSector)
 
 TEST(CompoundFileCreation, ConstructorAndSectorLookupChecks)
 {
-    EXPECT_TRUE(FailsCheck([] { CompoundFile compoundFile(64, 32, 4096); },
-                           "nSectorSize >= Sector::MINIMUM_SECTOR_SIZE && ((nSectorSize & (nSectorSize - 1)) == 0)"));
-    EXPECT_TRUE(FailsCheck([] { CompoundFile compoundFile(512, 512, 4096); },
-                           "nShortSectorSize < nSectorSize && ((nShortSectorSize & (nShortSectorSize - 1)) == 0)"));
+    EXPECT_TRUE(
+        FailsCheck([] { CompoundFile compoundFile(64, 32, 4096); },
+                   "nSectorSize >= Sector::MINIMUM_SECTOR_SIZE && ((nSectorSize & (nSectorSize - 1)) == 0)"));
+    EXPECT_TRUE(
+        FailsCheck([] { CompoundFile compoundFile(512, 512, 4096); },
+                   "nShortSectorSize < nSectorSize && ((nShortSectorSize & (nShortSectorSize - 1)) == 0)"));
     CompoundFile compoundFile(512, 64, 4096);
     EXPECT_TRUE(FailsCheck([&] { compoundFile.GetSector(-1, false); }, "nSectorId >= 0"));
-    EXPECT_TRUE(FailsCheck([&] { compoundFile.GetSector(128, false); }, "nSectorId < int32_t(m_pSectorVector.size())"));
+    EXPECT_TRUE(FailsCheck([&] { compoundFile.GetSector(128, false); },
+                           "nSectorId < int32_t(m_pSectorVector.size())"));
     EXPECT_TRUE(FailsCheck([&] { compoundFile.GetSector(128, true); },
                            "nSectorId < int32_t(m_pShortSectorVector.size())"));
     EXPECT_EQ(compoundFile.CreateStream("Workbook", Stream::TYPE_EMPTY), nullptr);

@@ -1,16 +1,15 @@
-#include "storage/CompoundFile.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "CompoundFileImage.h"
-#include "storage/Stream.h"
+#include <gtest/gtest.h>
+
 #include "CarryOnAfterFailedChecks.h"
+#include "CompoundFileImage.h"
+#include "storage/CompoundFile.h"
+#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using StorageTest::CompoundFileImage;
@@ -35,7 +34,8 @@ CompoundFileImage MakeBaseImage()
 {
     CompoundFile compoundFile(512, 64, 4096);
     const std::vector<uint8_t> workbook = Pattern(60000, 1);
-    compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM)->Write(uint32_t(workbook.size()), workbook.data());
+    compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM)
+        ->Write(uint32_t(workbook.size()), workbook.data());
     const std::vector<uint8_t> small = Pattern(300, 2);
     compoundFile.CreateStream("Short", Stream::TYPE_STREAM)->Write(uint32_t(small.size()), small.data());
     for (const char* szName : {"One", "Two", "Six"})
@@ -48,7 +48,8 @@ CompoundFileImage MakeMasterImage()
 {
     CompoundFile compoundFile(512, 64, 4096);
     const std::vector<uint8_t> workbook = Pattern(7200000, 3);
-    compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM)->Write(uint32_t(workbook.size()), workbook.data());
+    compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM)
+        ->Write(uint32_t(workbook.size()), workbook.data());
     return CompoundFileImage::FromContainer(compoundFile, "damage-master");
 }
 
@@ -90,17 +91,21 @@ std::vector<uint8_t> RandomBytes(size_t nSize, unsigned nSeed)
 const std::vector<DamageCase>& DamageCases()
 {
     static const std::vector<DamageCase> cases = {
-        {"truncated_in_header", false, [](CompoundFileImage& image) { Truncate(image, 100); }, REFUSED, EITHER},
-        {"truncated_after_header", false, [](CompoundFileImage& image) { Truncate(image, 512); }, THROWS, EITHER},
-        {"truncated_after_one_sector", false, [](CompoundFileImage& image) { Truncate(image, 512 + 1000); }, THROWS, EITHER},
-        {"truncated_in_the_middle", false, [](CompoundFileImage& image) { Truncate(image, image.Bytes().size() / 2); },
+        {"truncated_in_header", false, [](CompoundFileImage& image) { Truncate(image, 100); }, REFUSED,
+         EITHER},
+        {"truncated_after_header", false, [](CompoundFileImage& image) { Truncate(image, 512); }, THROWS,
+         EITHER},
+        {"truncated_after_one_sector", false, [](CompoundFileImage& image) { Truncate(image, 512 + 1000); },
          THROWS, EITHER},
+        {"truncated_in_the_middle", false,
+         [](CompoundFileImage& image) { Truncate(image, image.Bytes().size() / 2); }, THROWS, EITHER},
         {"truncated_in_an_unused_sector", false,
          [](CompoundFileImage& image) { Truncate(image, image.Bytes().size() - 1); }, LOADS, FOUND},
         {"sat_cycle", false,
-         [](CompoundFileImage& image) { image.SetSatEntry(LastWorkbookSector(image), WORKBOOK_START); }, THROWS, EITHER},
-        {"directory_chain_loops_to_itself", false, [](CompoundFileImage& image) { image.SetSatEntry(1, 1); }, THROWS,
-         EITHER},
+         [](CompoundFileImage& image) { image.SetSatEntry(LastWorkbookSector(image), WORKBOOK_START); },
+         THROWS, EITHER},
+        {"directory_chain_loops_to_itself", false, [](CompoundFileImage& image) { image.SetSatEntry(1, 1); },
+         THROWS, EITHER},
         {"msat_cycle", true,
          [](CompoundFileImage& image) {
              const int32_t nMasterSector = int32_t(image.GetUint32(68));
@@ -120,8 +125,9 @@ const std::vector<DamageCase>& DamageCases()
              SetEntryField(image, 4, StorageTest::ENTRY_RIGHT, 4);
          },
          LOADS, FOUND},
-        {"root_is_its_own_child", false, [](CompoundFileImage& image) { SetEntryField(image, 0, StorageTest::ENTRY_CHILD, 0); },
-         LOADS, FOUND},
+        {"root_is_its_own_child", false,
+         [](CompoundFileImage& image) { SetEntryField(image, 0, StorageTest::ENTRY_CHILD, 0); }, LOADS,
+         FOUND},
         {"links_past_the_directory", false,
          [](CompoundFileImage& image) {
              for (int nEntry = 0; nEntry < 8; ++nEntry) {
@@ -140,15 +146,19 @@ const std::vector<DamageCase>& DamageCases()
          },
          THROWS, EITHER},
         {"start_sector_past_the_end", false,
-         [](CompoundFileImage& image) { SetEntryField(image, 1, StorageTest::ENTRY_START, 100000); }, THROWS, EITHER},
-        {"chain_link_past_the_end", false, [](CompoundFileImage& image) { image.SetSatEntry(WORKBOOK_START + 5, 1000000); },
-         THROWS, EITHER},
-        {"chain_link_negative", false, [](CompoundFileImage& image) { image.SetSatEntry(WORKBOOK_START + 5, -5); }, THROWS,
+         [](CompoundFileImage& image) { SetEntryField(image, 1, StorageTest::ENTRY_START, 100000); }, THROWS,
          EITHER},
+        {"chain_link_past_the_end", false,
+         [](CompoundFileImage& image) { image.SetSatEntry(WORKBOOK_START + 5, 1000000); }, THROWS, EITHER},
+        {"chain_link_negative", false,
+         [](CompoundFileImage& image) { image.SetSatEntry(WORKBOOK_START + 5, -5); }, THROWS, EITHER},
         {"sector_shift_2", false, [](CompoundFileImage& image) { image.SetUint16(30, 2); }, REFUSED, EITHER},
-        {"sector_shift_40", false, [](CompoundFileImage& image) { image.SetUint16(30, 40); }, REFUSED, EITHER},
-        {"short_sector_shift_3", false, [](CompoundFileImage& image) { image.SetUint16(32, 3); }, REFUSED, EITHER},
-        {"version_4_with_small_sectors", false, [](CompoundFileImage& image) { image.SetUint16(26, 4); }, REFUSED, EITHER},
+        {"sector_shift_40", false, [](CompoundFileImage& image) { image.SetUint16(30, 40); }, REFUSED,
+         EITHER},
+        {"short_sector_shift_3", false, [](CompoundFileImage& image) { image.SetUint16(32, 3); }, REFUSED,
+         EITHER},
+        {"version_4_with_small_sectors", false, [](CompoundFileImage& image) { image.SetUint16(26, 4); },
+         REFUSED, EITHER},
         {"version_4_file_of_3000_bytes", false,
          [](CompoundFileImage& image) {
              image.SetUint16(26, 4);
@@ -157,14 +167,20 @@ const std::vector<DamageCase>& DamageCases()
          },
          THROWS, EITHER},
         {"free_entry_named_workbook", false,
-         [](CompoundFileImage& image) { image.SetUint8(image.GetEntryOffset(1) + StorageTest::ENTRY_TYPE, 0); }, LOADS,
-         ABSENT},
-        {"huge_sat_size", false, [](CompoundFileImage& image) { image.SetUint32(44, 0xFFFFFFFFu); }, THROWS, EITHER},
+         [](CompoundFileImage& image) {
+             image.SetUint8(image.GetEntryOffset(1) + StorageTest::ENTRY_TYPE, 0);
+         },
+         LOADS, ABSENT},
+        {"huge_sat_size", false, [](CompoundFileImage& image) { image.SetUint32(44, 0xFFFFFFFFu); }, THROWS,
+         EITHER},
         {"wrong_msat_size", false, [](CompoundFileImage& image) { image.SetUint32(72, 5); }, THROWS, EITHER},
-        {"wrong_short_sat_size", false, [](CompoundFileImage& image) { image.SetUint32(64, 7); }, THROWS, EITHER},
-        {"no_directory", false, [](CompoundFileImage& image) { image.SetUint32(48, 0xFFFFFFFEu); }, THROWS, EITHER},
+        {"wrong_short_sat_size", false, [](CompoundFileImage& image) { image.SetUint32(64, 7); }, THROWS,
+         EITHER},
+        {"no_directory", false, [](CompoundFileImage& image) { image.SetUint32(48, 0xFFFFFFFEu); }, THROWS,
+         EITHER},
         {"size_past_the_chain", false,
-         [](CompoundFileImage& image) { SetEntryField(image, 1, StorageTest::ENTRY_SIZE, 10000000); }, LOADS, FOUND},
+         [](CompoundFileImage& image) { SetEntryField(image, 1, StorageTest::ENTRY_SIZE, 10000000); }, LOADS,
+         FOUND},
         {"name_length_past_the_field", false,
          [](CompoundFileImage& image) {
              for (int nEntry = 0; nEntry < 8; ++nEntry)
@@ -175,9 +191,12 @@ const std::vector<DamageCase>& DamageCases()
          [](CompoundFileImage& image) { image.SetUint16(image.GetEntryOffset(2), 0xD800); }, LOADS, FOUND},
         {"cutoff_0", false, [](CompoundFileImage& image) { image.SetUint32(56, 0); }, ANY, EITHER},
         {"root_chain_in_the_workbook", false,
-         [](CompoundFileImage& image) { SetEntryField(image, 0, StorageTest::ENTRY_START, uint32_t(WORKBOOK_START)); },
+         [](CompoundFileImage& image) {
+             SetEntryField(image, 0, StorageTest::ENTRY_START, uint32_t(WORKBOOK_START));
+         },
          ANY, EITHER},
-        {"random_bytes", false, [](CompoundFileImage& image) { image.Bytes() = RandomBytes(5000, 1); }, REFUSED, EITHER},
+        {"random_bytes", false, [](CompoundFileImage& image) { image.Bytes() = RandomBytes(5000, 1); },
+         REFUSED, EITHER},
     };
     return cases;
 }
@@ -231,7 +250,8 @@ TEST(CompoundFileDamage, EveryCorruptionIsRefusedOrFailsACheck)
         CompoundFileImage image = damageCase.bMasterImage ? master : base;
         damageCase.damage(image);
         WorkbookLookup eLookup = EITHER;
-        const Outcome eOutcome = LoadDamaged(image.Write(std::string(damageCase.szLabel) + ".damaged"), eLookup);
+        const Outcome eOutcome =
+            LoadDamaged(image.Write(std::string(damageCase.szLabel) + ".damaged"), eLookup);
         if (damageCase.eOutcome != ANY) {
             EXPECT_EQ(eOutcome, damageCase.eOutcome) << damageCase.szLabel;
         }
@@ -268,12 +288,14 @@ TEST(CompoundFileDamage, CarryingOnPastFailedChecksNeverCrashesOrHangs)
         CompoundFileImage image = damageCase.bMasterImage ? master : base;
         damageCase.damage(image);
         WorkbookLookup eLookup = EITHER;
-        const Outcome eOutcome = LoadDamaged(image.Write(std::string(damageCase.szLabel) + ".carry-on"), eLookup);
+        const Outcome eOutcome =
+            LoadDamaged(image.Write(std::string(damageCase.szLabel) + ".carry-on"), eLookup);
         EXPECT_NE(eOutcome, THROWS) << damageCase.szLabel;
     }
     for (unsigned nSeed = 0; nSeed < 40; ++nSeed) {
         WorkbookLookup eLookup = EITHER;
-        EXPECT_NE(LoadDamaged(WithRandomTableBytes(base, nSeed).Write("random-tables.carry-on"), eLookup), THROWS)
+        EXPECT_NE(LoadDamaged(WithRandomTableBytes(base, nSeed).Write("random-tables.carry-on"), eLookup),
+                  THROWS)
             << nSeed;
     }
 }

@@ -20,7 +20,8 @@ std::vector<uint8_t> Pattern(size_t nSize, uint32_t nSeed)
     return bytes;
 }
 
-CompoundFileImage CompoundFileImage::FromContainer(Ledgerkite::CompoundFile& compoundFile, const std::string& sName)
+CompoundFileImage CompoundFileImage::FromContainer(Ledgerkite::CompoundFile& compoundFile,
+                                                   const std::string& sName)
 {
     const std::string sPath = TestSupport::TemporaryPath(sName + ".source");
     if (!compoundFile.Save(sPath.c_str()))

@@ -17,7 +17,7 @@ std::vector<uint8_t> Pattern(size_t nSize, uint32_t nSeed);
 // need to damage or rearrange one on purpose.
 class CompoundFileImage {
 public:
-    explicit CompoundFileImage(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+    explicit CompoundFileImage(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) { }
     // Saves the container to a temporary file and takes its bytes.
     static CompoundFileImage FromContainer(Ledgerkite::CompoundFile& compoundFile, const std::string& sName);
 

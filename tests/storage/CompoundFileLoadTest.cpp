@@ -1,14 +1,13 @@
-#include "storage/CompoundFile.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "CheckFailures.h"
 #include "CompoundFileImage.h"
 #include "OlefileListing.h"
 #include "TestSupport.h"
+#include "storage/CompoundFile.h"
 #include "storage/SectorChain.h"
 #include "storage/Stream.h"
 #include "storage/StreamDirectory.h"

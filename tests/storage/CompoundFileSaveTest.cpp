@@ -1,15 +1,14 @@
-#include "storage/CompoundFile.h"
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "CompoundFileImage.h"
 #include "OlefileListing.h"
 #include "TestSupport.h"
 #include "model/ByteView.h"
+#include "storage/CompoundFile.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
@@ -85,7 +84,7 @@ const ContainerCase CONTAINER_CASES[] = {
 
 }  // namespace
 
-class CompoundFileSave : public ::testing::TestWithParam<ContainerCase> {};
+class CompoundFileSave : public ::testing::TestWithParam<ContainerCase> { };
 
 TEST_P(CompoundFileSave, OlefileReadsWhatWasWritten)
 {

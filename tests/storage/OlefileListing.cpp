@@ -1,9 +1,9 @@
 #include "OlefileListing.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "TestSupport.h"
 
@@ -33,7 +33,8 @@ OlefileListing ReadWithOlefile(const std::string& sPath)
         if (sKind == "header") {
             listing.header[sName] = nValue;
         } else {
-            std::vector<uint8_t> bytes = TestSupport::ReadFile(sOutDir + "/" + std::to_string(nStreamIndex++) + ".bin");
+            std::vector<uint8_t> bytes =
+                TestSupport::ReadFile(sOutDir + "/" + std::to_string(nStreamIndex++) + ".bin");
             EXPECT_EQ(bytes.size(), nValue) << sName;
             listing.streams[sName] = std::move(bytes);
         }

@@ -1,12 +1,11 @@
-#include "storage/RedBlackTree.h"
-
-#include <gtest/gtest.h>
-
 #include <random>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "CheckFailures.h"
 #include "storage/RedBlackNode.h"
+#include "storage/RedBlackTree.h"
 
 using namespace Ledgerkite;
 using TestSupport::FailsCheck;

@@ -1,16 +1,15 @@
-#include "storage/SectorAllocationTable.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "CheckFailures.h"
 #include "model/ByteView.h"
 #include "storage/CompoundFileHeader.h"
 #include "storage/MasterSectorAllocationTable.h"
 #include "storage/Sector.h"
+#include "storage/SectorAllocationTable.h"
 
 using namespace Ledgerkite;
 using TestSupport::FailsCheck;
@@ -137,7 +136,8 @@ TEST(MasterSectorAllocationTable, LoadingAcceptsOnlyTheLinkedSector)
     header.SetFirstMasterSectorAllocationTableSectorId(5);
     MasterSectorAllocationTable table(512, &header);
     Sector wrong(6, nullptr, 512);
-    EXPECT_TRUE(FailsCheck([&] { table.AppendSector(&wrong); }, "GetSectorIdToAppend() == pSector->GetSectorId()"));
+    EXPECT_TRUE(
+        FailsCheck([&] { table.AppendSector(&wrong); }, "GetSectorIdToAppend() == pSector->GetSectorId()"));
     Sector right(5, nullptr, 512);
     table.AppendSector(&right);
     EXPECT_EQ(table.GetNumSector(), 1u);

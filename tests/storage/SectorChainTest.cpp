@@ -1,16 +1,15 @@
-#include "storage/SectorChain.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "CheckFailures.h"
 #include "storage/Sector.h"
+#include "storage/SectorChain.h"
 
 using namespace Ledgerkite;
 using TestSupport::FailsCheck;
@@ -91,7 +90,8 @@ TEST_F(ThreeSectorChain, RefusesARepeatedIdAndAWrongSize)
     EXPECT_TRUE(FailsCheck([&] { m_chain.AppendSector(&sameId); },
                            "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()"));
     Sector smallSector(20, nullptr, 64);
-    EXPECT_TRUE(FailsCheck([&] { m_chain.AppendSector(&smallSector); }, "pSector->GetDataSize() == m_nSectorSize"));
+    EXPECT_TRUE(
+        FailsCheck([&] { m_chain.AppendSector(&smallSector); }, "pSector->GetDataSize() == m_nSectorSize"));
     EXPECT_EQ(m_chain.GetNumSector(), 3u);
 }
 

@@ -1,9 +1,9 @@
-#include "storage/SectorIdSet.h"
+#include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <set>
+#include "storage/SectorIdSet.h"
 
 using namespace Ledgerkite;
 

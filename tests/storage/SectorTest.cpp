@@ -1,12 +1,11 @@
-#include "storage/Sector.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "CheckFailures.h"
 #include "model/BlockPool.h"
+#include "storage/Sector.h"
 
 using namespace Ledgerkite;
 using TestSupport::FailsCheck;
@@ -49,7 +48,8 @@ TEST(Sector, PooledSectorsKeepTheirOwnBytes)
         EXPECT_EQ(sectors[i]->GetSectorId(), int32_t(bRecreated ? 100 + i : i));
         EXPECT_EQ(sectors[i]->GetDataSize(), 64u);
         const std::vector<uint8_t> expected(64, bRecreated ? 0 : uint8_t(i));
-        EXPECT_EQ(std::vector<uint8_t>(sectors[i]->GetDataPointer(), sectors[i]->GetDataPointer() + 64), expected);
+        EXPECT_EQ(std::vector<uint8_t>(sectors[i]->GetDataPointer(), sectors[i]->GetDataPointer() + 64),
+                  expected);
     }
     for (Sector* pSector : sectors)
         Sector::DestroyInPool(pool, pSector);

@@ -1,12 +1,11 @@
-#include "storage/StreamDirectory.h"
+#include <string>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "CheckFailures.h"
 #include "storage/CompoundFile.h"
 #include "storage/Stream.h"
+#include "storage/StreamDirectory.h"
 
 using namespace Ledgerkite;
 using TestSupport::FailsCheck;
@@ -23,7 +22,8 @@ struct Links {
 Links LinksOf(const StreamDirectory* pDirectory, int nId)
 {
     const Stream* pStream = pDirectory->GetStream(nId);
-    return Links{pStream->GetLeftSiblingId(), pStream->GetRightSiblingId(), pStream->GetChildId(), pStream->GetColor()};
+    return Links{pStream->GetLeftSiblingId(), pStream->GetRightSiblingId(), pStream->GetChildId(),
+                 pStream->GetColor()};
 }
 
 void ExpectLinks(const StreamDirectory* pDirectory, int nId, Links expected)
@@ -103,6 +103,7 @@ TEST(StreamDirectory, LookupByNameComparesBytes)
     EXPECT_EQ(pDirectory->GetStreamByName("Root Entry"), pDirectory->GetStream(0));
     // Free entries have the empty name but never match.
     EXPECT_EQ(pDirectory->GetStreamByName(""), nullptr);
-    EXPECT_TRUE(FailsCheck([&] { pDirectory->GetStream(4); }, "(unsigned int)nStreamDirectoryId < GetNumStream()"));
+    EXPECT_TRUE(
+        FailsCheck([&] { pDirectory->GetStream(4); }, "(unsigned int)nStreamDirectoryId < GetNumStream()"));
     EXPECT_TRUE(FailsCheck([&] { pDirectory->GetStream(-1); }, "nStreamDirectoryId >= 0"));
 }

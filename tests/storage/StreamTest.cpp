@@ -1,8 +1,6 @@
-#include "storage/Stream.h"
+#include <vector>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "CheckFailures.h"
 #include "model/ByteView.h"
@@ -10,6 +8,7 @@
 #include "storage/Sector.h"
 #include "storage/SectorAllocationTable.h"
 #include "storage/SectorChain.h"
+#include "storage/Stream.h"
 #include "storage/StreamDirectory.h"
 
 using namespace Ledgerkite;
@@ -103,18 +102,23 @@ TEST(Stream, NamesAreStoredAsUtf16)
     EXPECT_STREQ(pStream->GetName(), "Workbook");
 
     // Four two-byte characters and two ASCII ones.
-    Stream* pUnicode = compoundFile.CreateStream("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "ab", Stream::TYPE_STREAM);
+    Stream* pUnicode = compoundFile.CreateStream("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                                                 "ab",
+                                                 Stream::TYPE_STREAM);
     EXPECT_EQ(pUnicode->GetNameLength(), 14u);
     EXPECT_EQ(pUnicode->GetNameData()[0], 0xE4);
     EXPECT_EQ(pUnicode->GetNameData()[6], 0);
-    EXPECT_STREQ(pUnicode->GetName(), "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F" "ab");
+    EXPECT_STREQ(pUnicode->GetName(), "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F"
+                                      "ab");
 
     Stream* pFree = compoundFile.GetStreamDirectory()->GetStream(3);
     ASSERT_EQ(pFree->GetType(), Stream::TYPE_EMPTY);
-    EXPECT_TRUE(FailsCheck([&] { pFree->SetName(std::string(32, 'y').c_str()); }, "nStrLen < MAX_NAME_LENGTH"));
+    EXPECT_TRUE(
+        FailsCheck([&] { pFree->SetName(std::string(32, 'y').c_str()); }, "nStrLen < MAX_NAME_LENGTH"));
     EXPECT_EQ(pFree->GetNameLength(), 0u);
     const std::string sLongest(31, 'x');
-    EXPECT_STREQ(compoundFile.CreateStream(sLongest.c_str(), Stream::TYPE_STREAM)->GetName(), sLongest.c_str());
+    EXPECT_STREQ(compoundFile.CreateStream(sLongest.c_str(), Stream::TYPE_STREAM)->GetName(),
+                 sLongest.c_str());
 }
 
 TEST(Stream, NameLengthPastTheFieldYieldsAtMost32Units)
@@ -134,9 +138,11 @@ TEST(Stream, TypeAndChainChecks)
 {
     CompoundFile compoundFile(512, 64, 4096);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
-    EXPECT_TRUE(FailsCheck([&] { pStream->SetType(Stream::TYPE_STREAM, 0); }, "m_dataStruct.nType == TYPE_EMPTY"));
+    EXPECT_TRUE(
+        FailsCheck([&] { pStream->SetType(Stream::TYPE_STREAM, 0); }, "m_dataStruct.nType == TYPE_EMPTY"));
     Stream* pFree = compoundFile.GetStreamDirectory()->GetStream(2);
-    EXPECT_TRUE(FailsCheck([&] { pFree->SetType(Stream::TYPE_ROOT_STORAGE, 0); }, "eType != TYPE_ROOT_STORAGE"));
+    EXPECT_TRUE(
+        FailsCheck([&] { pFree->SetType(Stream::TYPE_ROOT_STORAGE, 0); }, "eType != TYPE_ROOT_STORAGE"));
     EXPECT_FALSE(pFree->SetSize(10));
     EXPECT_EQ(pFree->GetSectorChain(), nullptr);
     uint8_t aByte[1] = {0};

@@ -1,12 +1,11 @@
-#include "storage/CompoundFile.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "OlefileListing.h"
 #include "TestSupport.h"
+#include "storage/CompoundFile.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
@@ -29,7 +28,7 @@ const XlwtCase XLWT_CASES[] = {
 
 }  // namespace
 
-class XlwtFile : public ::testing::TestWithParam<XlwtCase> {};
+class XlwtFile : public ::testing::TestWithParam<XlwtCase> { };
 
 // Files this system did not write: every stream olefile finds loads with the
 // same bytes, and saving the loaded container gives back the file unchanged.
@@ -37,7 +36,8 @@ TEST_P(XlwtFile, LoadsEveryStreamAsOlefileReadsIt)
 {
     const XlwtCase& testCase = GetParam();
     const std::string sPath = TestSupport::TemporaryPath(std::string("xlwt-") + testCase.szLabel + ".xls");
-    TestSupport::RunPythonTool("xlwt_make.py", {sPath, std::to_string(testCase.nRows), std::to_string(testCase.nSheets)});
+    TestSupport::RunPythonTool("xlwt_make.py",
+                               {sPath, std::to_string(testCase.nRows), std::to_string(testCase.nSheets)});
     const StorageTest::OlefileListing listing = StorageTest::ReadWithOlefile(sPath);
     ASSERT_EQ(listing.streams.count("Workbook"), 1u);
     EXPECT_EQ(listing.header.at("num_difat_sectors") != 0, testCase.bNeedsMasterSectors);
@@ -59,4 +59,6 @@ TEST_P(XlwtFile, LoadsEveryStreamAsOlefileReadsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Workbooks, XlwtFile, ::testing::ValuesIn(XLWT_CASES),
-                         [](const ::testing::TestParamInfo<XlwtCase>& info) { return std::string(info.param.szLabel); });
+                         [](const ::testing::TestParamInfo<XlwtCase>& info) {
+                             return std::string(info.param.szLabel);
+                         });

@@ -78,12 +78,13 @@ void BiffRecord::Write(Stream* pStream)
     uint32_t nOffset = m_nContinueOffsetVector[nIndex];
     for (nIndex = 1; nIndex <= m_nContinueOffsetVector.size(); ++nIndex) {
         // The drawing group repeats its own type on its first continuation.
-        const uint16_t nChunkType = m_header.nType == TYPE_MSO_DRAWING_GROUP && nIndex == 1
-                                        ? TYPE_MSO_DRAWING_GROUP
-                                        : TYPE_CONTINUE;
+        const uint16_t nChunkType =
+            m_header.nType == TYPE_MSO_DRAWING_GROUP && nIndex == 1 ? TYPE_MSO_DRAWING_GROUP : TYPE_CONTINUE;
         uint32_t nChunkSize;
         if (nIndex < m_nContinueOffsetVector.size()) {
-            LK_ASSERT(m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE);
+            LK_ASSERT_TEXT(
+                m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex - 1] <= MAX_DATA_SIZE,
+                "m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE");
             nChunkSize = m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex - 1];
         } else {
             LK_ASSERT(nSize - nOffset <= MAX_DATA_SIZE);

@@ -4,7 +4,8 @@
 
 namespace Ledgerkite {
 
-CalcCountRecord::CalcCountRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+CalcCountRecord::CalcCountRecord(const BiffRecordHeader& header, Stream* pStream)
+    : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_CALCCOUNT);
 }

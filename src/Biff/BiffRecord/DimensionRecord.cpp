@@ -11,7 +11,8 @@ DimensionRecord::DimensionRecord(uint32_t nRowMac) : BiffRecord(TYPE_DIMENSION, 
     GetMutableDataView().SetUint32(offsetof(DataStruct, rwMac), nRowMac);
 }
 
-DimensionRecord::DimensionRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+DimensionRecord::DimensionRecord(const BiffRecordHeader& header, Stream* pStream)
+    : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_DIMENSION);
 }

@@ -10,7 +10,7 @@ namespace Ledgerkite {
 namespace {
 
 const uint32_t DSST_SIZE = 2;
-const uint32_t ISSTINF_SIZE = 8;    // ib, cbOffset, reserved
+const uint32_t ISSTINF_SIZE = 8;  // ib, cbOffset, reserved
 const uint32_t MIN_STRINGS_PER_BUCKET = 8;
 const uint32_t MAX_STRINGS_PER_BUCKET = 0xFFFF;
 const uint32_t STRINGS_PER_BUCKET_DIVISOR = 128;

@@ -4,7 +4,8 @@
 
 namespace Ledgerkite {
 
-ExternNameRecord::ExternNameRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+ExternNameRecord::ExternNameRecord(const BiffRecordHeader& header, Stream* pStream)
+    : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_EXTERN_NAME);
 }

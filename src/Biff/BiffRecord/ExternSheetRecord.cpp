@@ -31,7 +31,8 @@ ExternSheetRecord::ExternSheetRecord(const std::vector<WorksheetRange>* pWorkshe
     }
 }
 
-ExternSheetRecord::ExternSheetRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+ExternSheetRecord::ExternSheetRecord(const BiffRecordHeader& header, Stream* pStream)
+    : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_EXTERN_SHEET);
     LK_ASSERT(m_header.nSize >= OFFSET_FIRST_XTI);

@@ -28,8 +28,8 @@ const uint8_t ULS_BY_UNDERLINE[Style::NUM_UNDERLINE] = {0x00, 0x01, 0x02, 0x21, 
 
 }  // namespace
 
-Font::Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBold, bool bItalic, int32_t nUnderline,
-           bool bGrbitBit0, uint8_t nUnusedByte)
+Font::Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBold, bool bItalic,
+           int32_t nUnderline, bool bGrbitBit0, uint8_t nUnusedByte)
     : BiffRecord(TYPE_FONT, OFFSET_NAME + GetShortXLUnicodeStringSize(sName))
 {
     const MutableByteView data = GetMutableDataView();

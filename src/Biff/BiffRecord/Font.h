@@ -13,8 +13,8 @@ public:
     // nColourIndex must be a palette index (8-63), the tool-tip text colour (81)
     // or the automatic font colour (0x7FFF). The name is stored with 16-bit
     // characters; one longer than 255 UTF-16 code units is cut on a code-point boundary.
-    Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBold, bool bItalic, int32_t nUnderline,
-         bool bGrbitBit0, uint8_t nUnusedByte);
+    Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBold, bool bItalic,
+         int32_t nUnderline, bool bGrbitBit0, uint8_t nUnusedByte);
     // A record too short for its fixed fields or its name fails a check.
     Font(const BiffRecordHeader& header, Stream* pStream);
 

@@ -16,7 +16,8 @@ Format::Format(uint16_t ifmt, std::string sText)
     : BiffRecord(TYPE_FORMAT, OFFSET_CHARACTERS + static_cast<uint32_t>(sText.size()))
 {
     LK_ASSERT_TEXT((ifmt >= 5 && ifmt <= 8) || (ifmt >= 23 && ifmt <= 26) || (ifmt >= 41 && ifmt <= 44) ||
-                       (ifmt >= 63 && ifmt <= 66) || (ifmt >= 164 && ifmt <= 382) || (ifmt >= 383 && ifmt <= 392),
+                       (ifmt >= 63 && ifmt <= 66) || (ifmt >= 164 && ifmt <= 382) ||
+                       (ifmt >= 383 && ifmt <= 392),
                    "ifmt >= 5 && ifmt <= 8 || ifmt >= 23 && ifmt <= 26 || ifmt >= 41 && ifmt <= 44 || "
                    "ifmt >= 63 && ifmt <= 66 || ifmt >= 164 && ifmt <= 382 || ifmt >= 383 && ifmt <= 392");
     // The flags byte stays 0: one byte per character.

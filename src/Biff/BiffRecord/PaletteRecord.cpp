@@ -34,8 +34,10 @@ bool PaletteRecord::LookUpColour(const BiffRecord* pPaletteRecord, uint16_t nCol
         *pColour = DefaultPalette::GetColour(nColourIndex);
         return true;
     }
-    const uint32_t nRgb = GetColour(pPaletteRecord, nColourIndex - BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY);
-    *pColour = Color(static_cast<uint8_t>(nRgb), static_cast<uint8_t>(nRgb >> 8), static_cast<uint8_t>(nRgb >> 16));
+    const uint32_t nRgb =
+        GetColour(pPaletteRecord, nColourIndex - BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY);
+    *pColour =
+        Color(static_cast<uint8_t>(nRgb), static_cast<uint8_t>(nRgb >> 8), static_cast<uint8_t>(nRgb >> 16));
     return true;
 }
 

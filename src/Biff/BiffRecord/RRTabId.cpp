@@ -4,7 +4,8 @@
 
 namespace Ledgerkite {
 
-RRTabId::RRTabId(uint16_t nNumWorksheet) : BiffRecord(TYPE_RR_TAB_ID, 2 * static_cast<uint32_t>(nNumWorksheet))
+RRTabId::RRTabId(uint16_t nNumWorksheet)
+    : BiffRecord(TYPE_RR_TAB_ID, 2 * static_cast<uint32_t>(nNumWorksheet))
 {
     const MutableByteView data = GetMutableDataView();
     for (uint32_t i = 0; i < nNumWorksheet; ++i)

@@ -21,7 +21,8 @@ SelectionRecord::SelectionRecord() : BiffRecord(TYPE_SELECTION, sizeof(DataStruc
     data.SetUint8(offsetof(DataStruct, colLast), 5);
 }
 
-SelectionRecord::SelectionRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
+SelectionRecord::SelectionRecord(const BiffRecordHeader& header, Stream* pStream)
+    : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_SELECTION);
 }

@@ -1,9 +1,9 @@
 #include "Biff/BiffRecord/SheetRecord.h"
 
-#include <utf8.h>
-
 #include <algorithm>
 #include <iterator>
+
+#include <utf8.h>
 
 #include "model/ReportAssertFailure.h"
 #include "model/XLUnicodeString.h"
@@ -30,7 +30,8 @@ SheetRecord::SheetRecord(std::string sName) : BiffRecord(TYPE_SHEET, 0)
 
     if (!IsAscii(units)) {
         ResizeData(OFFSET_NAME + GetShortXLUnicodeStringSize(sName));
-        StringToShortXLUnicodeString(sName, GetMutableDataView().GetSubView(OFFSET_NAME, m_header.nSize - OFFSET_NAME));
+        StringToShortXLUnicodeString(
+            sName, GetMutableDataView().GetSubView(OFFSET_NAME, m_header.nSize - OFFSET_NAME));
         return;
     }
     // cch, flags 0 (8-bit characters), one byte per character.

@@ -40,8 +40,8 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
 
     StringPosition position;
     position.nRecordOffset = static_cast<uint16_t>(m_nPieceSize + BiffRecordHeader::SIZE_ON_DISK);
-    position.nStreamOffset = static_cast<uint32_t>(
-        m_data.size() + BiffRecordHeader::SIZE_ON_DISK * (1 + m_nContinueOffsetVector.size()));
+    position.nStreamOffset = static_cast<uint32_t>(m_data.size() + BiffRecordHeader::SIZE_ON_DISK *
+                                                                       (1 + m_nContinueOffsetVector.size()));
 
     uint8_t header[SstRecord::STRING_HEADER_SIZE] = {};
     const MutableByteView headerView(header, sizeof(header));

@@ -14,9 +14,9 @@ namespace Ledgerkite {
 class SstRecord : public BiffRecord {
 public:
     // The layout that SstLayout writes and SstStringReader reads.
-    static constexpr uint32_t COUNTS_SIZE = 8;          // cstTotal, cstUnique
-    static constexpr uint32_t STRING_HEADER_SIZE = 3;   // cch, flags
-    static constexpr uint8_t GRBIT_HIGH_BYTE = 0x01;    // in a piece's grbit byte: 16-bit characters
+    static constexpr uint32_t COUNTS_SIZE = 8;         // cstTotal, cstUnique
+    static constexpr uint32_t STRING_HEADER_SIZE = 3;  // cch, flags
+    static constexpr uint8_t GRBIT_HIGH_BYTE = 0x01;   // in a piece's grbit byte: 16-bit characters
 
     // Lays the UTF-8 strings out in order, so string i has SST index i. Text
     // that is not valid UTF-8 throws UTF8-CPP's exception; a string of more

@@ -13,8 +13,8 @@ namespace Ledgerkite {
 
 namespace {
 
-const uint32_t RUN_COUNT_SIZE = 2;        // cRun
-const uint32_t PHONETIC_SIZE_SIZE = 4;    // cbExtRst
+const uint32_t RUN_COUNT_SIZE = 2;      // cRun
+const uint32_t PHONETIC_SIZE_SIZE = 4;  // cbExtRst
 const uint32_t FORMATTING_RUN_SIZE = 4;
 const uint32_t GRBIT_SIZE = 1;
 
@@ -155,9 +155,8 @@ uint32_t SstStringReader::GetPieceEnd()
     size_t nIndex = m_nPieceIndex;
     while (nIndex < m_nContinueOffsetVector.size() && m_nContinueOffsetVector[nIndex] <= m_nPosition)
         ++nIndex;
-    const uint32_t nEnd = nIndex < m_nContinueOffsetVector.size()
-                              ? m_nContinueOffsetVector[nIndex]
-                              : static_cast<uint32_t>(m_data.GetSize());
+    const uint32_t nEnd = nIndex < m_nContinueOffsetVector.size() ? m_nContinueOffsetVector[nIndex]
+                                                                  : static_cast<uint32_t>(m_data.GetSize());
     // Offsets beyond the data would only come from a damaged record.
     return std::min(nEnd, static_cast<uint32_t>(m_data.GetSize()));
 }

@@ -29,16 +29,17 @@ uint32_t Bits(uint32_t nValue, uint32_t nWidth, uint32_t nShift)
 
 }  // namespace
 
-XF::XF(uint16_t ifnt, uint16_t ifmt, bool fStyle, uint16_t ixfParent, bool fAtrNum, bool fAtrFnt, bool fAtrAlc,
-       bool fAtrBdr, bool fAtrPat, bool fAtrProt, uint8_t dgLeft, uint8_t dgRight, uint8_t dgTop, uint8_t dgBottom,
-       uint8_t icvLeft, uint8_t icvRight, uint8_t icvTop, uint8_t icvBottom, bool fHasXFExt, uint8_t fls,
-       uint8_t icvFore, uint8_t icvBack)
+XF::XF(uint16_t ifnt, uint16_t ifmt, bool fStyle, uint16_t ixfParent, bool fAtrNum, bool fAtrFnt,
+       bool fAtrAlc, bool fAtrBdr, bool fAtrPat, bool fAtrProt, uint8_t dgLeft, uint8_t dgRight,
+       uint8_t dgTop, uint8_t dgBottom, uint8_t icvLeft, uint8_t icvRight, uint8_t icvTop, uint8_t icvBottom,
+       bool fHasXFExt, uint8_t fls, uint8_t icvFore, uint8_t icvBack)
     : BiffRecord(TYPE_XF, DATA_SIZE)
 {
     const MutableByteView data = GetMutableDataView();
     data.SetUint16(OFFSET_IFNT, ifnt);
     data.SetUint16(OFFSET_IFMT, ifmt);
-    data.SetUint16(OFFSET_PROTECTION, static_cast<uint16_t>(F_LOCKED | Bits(fStyle, 1, 2) | Bits(ixfParent, 12, 4)));
+    data.SetUint16(OFFSET_PROTECTION,
+                   static_cast<uint16_t>(F_LOCKED | Bits(fStyle, 1, 2) | Bits(ixfParent, 12, 4)));
     data.SetUint8(OFFSET_ALIGNMENT, ALIGNMENT_VERTICAL_BOTTOM);
     data.SetUint8(OFFSET_USED_ATTRIBUTES,
                   static_cast<uint8_t>(Bits(fAtrNum, 1, 2) | Bits(fAtrFnt, 1, 3) | Bits(fAtrAlc, 1, 4) |
@@ -50,7 +51,8 @@ XF::XF(uint16_t ifnt, uint16_t ifmt, bool fStyle, uint16_t ixfParent, bool fAtrN
     data.SetUint16(OFFSET_FILL_COLOURS, static_cast<uint16_t>(Bits(icvFore, 7, 0) | Bits(icvBack, 7, 7)));
 }
 
-XF::XF(uint16_t nFontPosition, uint16_t nBackgroundColourIndex, bool bHasXFExt) : BiffRecord(TYPE_XF, DATA_SIZE)
+XF::XF(uint16_t nFontPosition, uint16_t nBackgroundColourIndex, bool bHasXFExt)
+    : BiffRecord(TYPE_XF, DATA_SIZE)
 {
     // FONT index 4 does not exist in the file format, so positions from 4 on shift by one.
     const MutableByteView data = GetMutableDataView();
@@ -70,8 +72,8 @@ XF::XF(uint16_t nFontPosition, uint16_t nBackgroundColourIndex, bool bHasXFExt) 
     uint32_t nBorderColoursAndFill = 0;
     if (nBackgroundColourIndex != BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND) {
         nBorderColoursAndFill = FILL_SOLID;
-        data.SetUint16(OFFSET_FILL_COLOURS,
-                       static_cast<uint16_t>(Bits(nBackgroundColourIndex, 7, 0) | Bits(ICV_BACK_CELL_FILL, 7, 7)));
+        data.SetUint16(OFFSET_FILL_COLOURS, static_cast<uint16_t>(Bits(nBackgroundColourIndex, 7, 0) |
+                                                                  Bits(ICV_BACK_CELL_FILL, 7, 7)));
     }
     if (bHasXFExt)
         nBorderColoursAndFill |= F_HAS_XF_EXT;

@@ -34,7 +34,8 @@ bool IsColourEntry(uint16_t nExtType)
     return nExtType == EXT_TYPE_FILL_COLOUR || nExtType == EXT_TYPE_TEXT_COLOUR;
 }
 
-void WriteColourEntry(MutableByteView entry, uint16_t nExtType, const Color* pColour, const uint8_t* pUnusedBytes)
+void WriteColourEntry(MutableByteView entry, uint16_t nExtType, const Color* pColour,
+                      const uint8_t* pUnusedBytes)
 {
     entry.SetUint16(ENTRY_OFFSET_EXT_TYPE, nExtType);
     entry.SetUint16(ENTRY_OFFSET_CB, ENTRY_SIZE_WRITTEN);
@@ -54,8 +55,8 @@ XFExt::XFExt(uint16_t ixfe, const Color* pFillColour, const Color* pTextColour)
     data.SetUint16(OFFSET_RT, TYPE_XF_EXT);
     data.SetUint16(OFFSET_IXFE, ixfe);
     data.SetUint16(OFFSET_CEXTS, 2);
-    WriteColourEntry(data.GetSubView(OFFSET_FIRST_ENTRY, ENTRY_SIZE_WRITTEN), EXT_TYPE_TEXT_COLOUR, pTextColour,
-                     TEXT_COLOUR_UNUSED_BYTES);
+    WriteColourEntry(data.GetSubView(OFFSET_FIRST_ENTRY, ENTRY_SIZE_WRITTEN), EXT_TYPE_TEXT_COLOUR,
+                     pTextColour, TEXT_COLOUR_UNUSED_BYTES);
     WriteColourEntry(data.GetSubView(OFFSET_FIRST_ENTRY + ENTRY_SIZE_WRITTEN, ENTRY_SIZE_WRITTEN),
                      EXT_TYPE_FILL_COLOUR, pFillColour, FILL_COLOUR_UNUSED_BYTES);
 }
@@ -105,8 +106,9 @@ const Color* XFExt::FindColour(uint16_t nExtType)
             // The first entry of the kind decides, even when it is no RGB colour.
             if (entry.GetUint16(ENTRY_OFFSET_XCLR_TYPE) != XCLR_TYPE_RGB)
                 return nullptr;
-            m_colour = Color(entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE), entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE + 1),
-                             entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE + 2));
+            m_colour =
+                Color(entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE), entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE + 1),
+                      entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE + 2));
             return &m_colour;
         }
         nEntryOffset += static_cast<uint32_t>(entry.GetSize());

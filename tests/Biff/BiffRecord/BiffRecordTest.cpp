@@ -1,15 +1,14 @@
-#include "Biff/BiffRecord/BiffRecord.h"
-#include "Biff/BiffRecord/BofRecord.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/RecordStream.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "storage/Stream.h"
-#include "CheckFailures.h"
 
 using namespace Ledgerkite;
 using TestSupport::DataOf;
@@ -21,7 +20,8 @@ using TestSupport::WrittenBytes;
 namespace {
 
 // A record of nSize bytes whose byte i is (i * 7) & 0xFF, so misplaced chunks show.
-std::unique_ptr<BiffRecord> PatternRecord(uint16_t nType, uint32_t nSize, std::vector<uint32_t> continueOffsets)
+std::unique_ptr<BiffRecord> PatternRecord(uint16_t nType, uint32_t nSize,
+                                          std::vector<uint32_t> continueOffsets)
 {
     struct OffsetSettingRecord : BiffRecord {
         OffsetSettingRecord(uint16_t nType, uint32_t nSize, std::vector<uint32_t> offsets)
@@ -39,11 +39,15 @@ std::unique_ptr<BiffRecord> PatternRecord(uint16_t nType, uint32_t nSize, std::v
 struct PhysicalRecord {
     uint16_t nType;
     uint16_t nSize;
-    bool operator==(const PhysicalRecord& other) const { return nType == other.nType && nSize == other.nSize; }
+    bool operator==(const PhysicalRecord& other) const
+    {
+        return nType == other.nType && nSize == other.nSize;
+    }
 };
 
 // Splits written bytes into physical records and concatenates their data.
-std::vector<PhysicalRecord> ParsePhysicalRecords(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* pData)
+std::vector<PhysicalRecord> ParsePhysicalRecords(const std::vector<uint8_t>& bytes,
+                                                 std::vector<uint8_t>* pData)
 {
     std::vector<PhysicalRecord> records;
     const ByteView view(bytes.data(), bytes.size());
@@ -101,7 +105,9 @@ TEST(BiffRecord, SplitsLongRecordsAtTheirContinueOffsets)
         {TYPE_OTHER, 10000, {8224}, {{TYPE_OTHER, 8224}, {BiffRecord::TYPE_CONTINUE, 1776}}},
         {TYPE_OTHER, 16448, {8224}, {{TYPE_OTHER, 8224}, {BiffRecord::TYPE_CONTINUE, 8224}}},
         {TYPE_OTHER, 300, {100, 250}, {{TYPE_OTHER, 100}, {0x3C, 150}, {0x3C, 50}}},
-        {BiffRecord::TYPE_MSO_DRAWING_GROUP, 20000, {8224, 16448},
+        {BiffRecord::TYPE_MSO_DRAWING_GROUP,
+         20000,
+         {8224, 16448},
          {{0xEB, 8224}, {0xEB, 8224}, {BiffRecord::TYPE_CONTINUE, 3552}}},
     };
     for (const Case& c : cases) {
@@ -125,10 +131,14 @@ TEST(BiffRecord, RefusesChunksOverTheLimit)
     } cases[] = {
         {8225, {}, "m_header.nSize <= MAX_DATA_SIZE", 0},
         {9000, {8225}, "m_nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE", 0},
-        {20000, {100, 8325}, "m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE",
+        {20000,
+         {100, 8325},
+         "m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE",
          104},
         {20000, {100, 200}, "nSize - nOffset <= MAX_DATA_SIZE", 104 + 104},
-        {1000, {600, 500}, "m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE",
+        {1000,
+         {600, 500},
+         "m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE",
          604},
     };
     for (const Case& c : cases) {
@@ -141,8 +151,9 @@ TEST(BiffRecord, RefusesChunksOverTheLimit)
 
 TEST(BiffRecord, MergesContinuationsWhenReading)
 {
-    const std::vector<uint8_t> bytes = Concatenate({Physical(TYPE_OTHER, 5, 0x11), Physical(0x3C, 10, 0x22),
-                                                    Physical(0x3C, 20, 0x33), Physical(BiffRecord::TYPE_EOF, 0, 0)});
+    const std::vector<uint8_t> bytes =
+        Concatenate({Physical(TYPE_OTHER, 5, 0x11), Physical(0x3C, 10, 0x22), Physical(0x3C, 20, 0x33),
+                     Physical(BiffRecord::TYPE_EOF, 0, 0)});
     RecordStream stream(bytes);
     std::unique_ptr<BiffRecord> pRecord = stream.ReadRecord<BiffRecord>();
     EXPECT_EQ(pRecord->GetType(), TYPE_OTHER);
@@ -175,7 +186,8 @@ TEST(BiffRecord, OnlyTheDrawingGroupAbsorbsItsOwnType)
 
 TEST(BiffRecord, ReadsLargeContinuationSizesUnsigned)
 {
-    RecordStream stream(Concatenate({Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 0x8000, 2), Physical(0x3C, 0xFFFF, 3)}));
+    RecordStream stream(
+        Concatenate({Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 0x8000, 2), Physical(0x3C, 0xFFFF, 3)}));
     std::unique_ptr<BiffRecord> pRecord = stream.ReadRecord<BiffRecord>();
     EXPECT_EQ(pRecord->GetDataSize(), 2u + 32768 + 65535);
     EXPECT_EQ(pRecord->GetData()[2 + 32768 + 65534], 3);
@@ -205,7 +217,8 @@ TEST(BiffRecord, EmptyContinuationsAreWrittenBackAsRead)
     const uint16_t EB = BiffRecord::TYPE_MSO_DRAWING_GROUP;
     const std::vector<uint8_t> streams[] = {
         Concatenate({Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 3, 2), Physical(0x3C, 0, 0)}),
-        Concatenate({Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 0, 0), Physical(0x3C, 0, 0), Physical(0x3C, 3, 2)}),
+        Concatenate(
+            {Physical(TYPE_OTHER, 2, 1), Physical(0x3C, 0, 0), Physical(0x3C, 0, 0), Physical(0x3C, 3, 2)}),
         Concatenate({Physical(TYPE_OTHER, 0, 0), Physical(0x3C, 0, 0)}),
         Concatenate({Physical(EB, 4, 1), Physical(EB, 0, 0), Physical(0x3C, 5, 2), Physical(0x3C, 0, 0)}),
     };
@@ -220,10 +233,10 @@ TEST(BiffRecord, EmptyContinuationsAreWrittenBackAsRead)
 TEST(BiffRecord, RefusesRecordsReachingPastTheStream)
 {
     const std::vector<uint8_t> damaged[] = {
-        Hex("34 12"),                                        // header cut short
-        Hex("34 12 05 00 01 02 03"),                         // data cut short
+        Hex("34 12"),                                                      // header cut short
+        Hex("34 12 05 00 01 02 03"),                                       // data cut short
         Concatenate({Physical(TYPE_OTHER, 2, 1), Hex("3C 00 09 00 01")}),  // continuation cut short
-        Hex("34 12 FF FF"),                                  // size field far past the end
+        Hex("34 12 FF FF"),                                                // size field far past the end
     };
     for (const std::vector<uint8_t>& bytes : damaged) {
         RecordStream stream(bytes);
@@ -232,7 +245,8 @@ TEST(BiffRecord, RefusesRecordsReachingPastTheStream)
     RecordStream bofTooShort(Physical(BiffRecord::TYPE_BOF, 2, 0));
     EXPECT_THROW(bofTooShort.ReadRecord<BofRecord>(), std::runtime_error);
     RecordStream notBof(Physical(TYPE_OTHER, 16, 0));
-    EXPECT_TRUE(FailsCheck([&notBof] { notBof.ReadRecord<BofRecord>(); }, "m_header.nType == BiffRecord::TYPE_BOF"));
+    EXPECT_TRUE(
+        FailsCheck([&notBof] { notBof.ReadRecord<BofRecord>(); }, "m_header.nType == BiffRecord::TYPE_BOF"));
 }
 
 TEST(BiffRecord, AppendContinueTakesOnlyContinuationTypes)
@@ -253,7 +267,8 @@ TEST(BiffRecord, AppendContinueTakesOnlyContinuationTypes)
     EXPECT_EQ(record.GetDataSize(), 9u);
 
     // Growing its own data would move the bytes being appended.
-    EXPECT_TRUE(FailsCheck([&continuation] { continuation.AppendContinue(&continuation); }, "pBiffRecord != this"));
+    EXPECT_TRUE(
+        FailsCheck([&continuation] { continuation.AppendContinue(&continuation); }, "pBiffRecord != this"));
     EXPECT_EQ(continuation.GetDataSize(), 4u);
 }
 

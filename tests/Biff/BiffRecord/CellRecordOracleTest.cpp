@@ -3,8 +3,6 @@
 // the same file, and the records our writers build are read by xlrd inside an
 // otherwise xlwt-made workbook.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -12,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/Blank.h"
 #include "Biff/BiffRecord/BofRecord.h"
@@ -109,21 +109,22 @@ public:
         case BiffRecord::TYPE_MULBLANK: {
             const MulBlank record(header, pStream);
             for (uint16_t i = 0; i < record.GetNumXf(); ++i)
-                AddCell(record.GetRow(), uint32_t(record.GetFirstColumn()) + i, "blank", "-", record.GetXfIndex(i));
+                AddCell(record.GetRow(), uint32_t(record.GetFirstColumn()) + i, "blank", "-",
+                        record.GetXfIndex(i));
             break;
         }
         case BiffRecord::TYPE_ROW: {
             const RowRecord record(header, pStream);
-            m_rowLines[record.GetRow()] = "row " + std::to_string(record.GetRow()) + " " +
-                                         std::to_string(record.GetHeight()) + "\n";
+            m_rowLines[record.GetRow()] =
+                "row " + std::to_string(record.GetRow()) + " " + std::to_string(record.GetHeight()) + "\n";
             break;
         }
         case BiffRecord::TYPE_COLINFO: {
             const ColInfoRecord record(header, pStream);
             for (uint32_t nColumn = record.GetFirstColumn(); nColumn <= record.GetLastColumn(); ++nColumn)
                 if (nColumn <= LAST_COLUMN)
-                    m_columnLines[nColumn] = "col " + std::to_string(nColumn) + " " +
-                                             std::to_string(record.GetWidth()) + "\n";
+                    m_columnLines[nColumn] =
+                        "col " + std::to_string(nColumn) + " " + std::to_string(record.GetWidth()) + "\n";
             break;
         }
         default:
@@ -151,7 +152,8 @@ private:
                  uint16_t nXfIndex)
     {
         m_cellLines[(nRow << 16) | nColumn] = "cell " + std::to_string(nRow) + " " + std::to_string(nColumn) +
-                                              " " + sKind + " " + sValue + " " + std::to_string(nXfIndex) + "\n";
+                                              " " + sKind + " " + sValue + " " + std::to_string(nXfIndex) +
+                                              "\n";
     }
 
     std::unique_ptr<SstRecord> m_pTable;
@@ -199,7 +201,7 @@ TEST(CellRecordOracleTest, OurReadersSeeWhatXlrdSeesInAnXlwtWorkbook)
 
 TEST(CellRecordOracleTest, XlrdReadsTheRecordsOurWritersBuild)
 {
-    const uint8_t rgce[] = {0x1E, 0x01, 0x00};    // the integer 1
+    const uint8_t rgce[] = {0x1E, 0x01, 0x00};  // the integer 1
     BiffRecordList worksheet;
     worksheet.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
     worksheet.AddRecord(new DefColWidthRecord(8));

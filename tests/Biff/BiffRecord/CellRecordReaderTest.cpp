@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
 #include "Biff/BiffRecord/Blank.h"
 #include "Biff/BiffRecord/BoolErrRecord.h"
 #include "Biff/BiffRecord/CalcCountRecord.h"
@@ -20,26 +26,19 @@
 #include "Biff/BiffRecord/StyleRecord.h"
 #include "Biff/BiffRecord/Window2Record.h"
 #include "Biff/BiffRecord/WsBoolRecord.h"
-#include "Formula/Formula.h"
-#include "model/WorkbookGlobals.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-
 #include "Biff/RecordStream.h"
-#include "CheckFailures.h"
 #include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
+#include "Formula/Formula.h"
 #include "TestSupport.h"
+#include "model/WorkbookGlobals.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using TestSupport::CarryOnAfterFailedChecks;
 using TestSupport::FailedCheck;
-using TestSupport::RecordStream;
 using TestSupport::Hex;
+using TestSupport::RecordStream;
 
 TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
 {
@@ -57,7 +56,7 @@ TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
 
     const auto pTwo = stream.ReadRecord<BoolErrRecord>();
     EXPECT_TRUE(pTwo->IsBoolean());
-    EXPECT_FALSE(pTwo->GetBoolean());    // only a stored 1 is true
+    EXPECT_FALSE(pTwo->GetBoolean());  // only a stored 1 is true
     EXPECT_EQ(17, pTwo->GetXfIndex());
     const auto pError = stream.ReadRecord<BoolErrRecord>();
     EXPECT_FALSE(pError->IsBoolean());
@@ -79,10 +78,11 @@ TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
 
 TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
 {
-    const RecordStream stream(Hex("BD 00 18 00 07 00 02 00 0F 00 92 01 00 00 10 00 00 00 F0 3F 11 00 63 F0 FF FF 04 00"
-                                  "BE 00 0C 00 00 00 02 00 0F 00 10 00 11 00 04 00"
-                                  "08 02 10 00 04 00 00 00 FF 00 C2 01 00 00 00 00 40 01 0F 00"
-                                  "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"));
+    const RecordStream stream(
+        Hex("BD 00 18 00 07 00 02 00 0F 00 92 01 00 00 10 00 00 00 F0 3F 11 00 63 F0 FF FF 04 00"
+            "BE 00 0C 00 00 00 02 00 0F 00 10 00 11 00 04 00"
+            "08 02 10 00 04 00 00 00 FF 00 C2 01 00 00 00 00 40 01 0F 00"
+            "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"));
     const auto pMulRk = stream.ReadRecord<MulRkRecord>();
     EXPECT_EQ(7, pMulRk->GetRow());
     EXPECT_EQ(2, pMulRk->GetFirstColumn());
@@ -200,7 +200,8 @@ const char* const SIZE_EXACT = "m_header.nSize == sizeof(DataStruct)";
 const char* const SIZE_AT_LEAST = "m_header.nSize >= sizeof(DataStruct)";
 
 const DamageCase DAMAGE_CASES[] = {
-    {"NUMBER of 12 bytes", "03 02 0C 00 00 00 00 00 0F 00 00 00 00 00 00 00", ReaderOf<NumberRecord>(), SIZE_EXACT},
+    {"NUMBER of 12 bytes", "03 02 0C 00 00 00 00 00 0F 00 00 00 00 00 00 00", ReaderOf<NumberRecord>(),
+     SIZE_EXACT},
     {"NUMBER followed by a CONTINUE", "03 02 0E 00 00 00 00 00 0F 00 00 00 00 00 00 00 F0 3F 3C 00 01 00 00",
      ReaderOf<NumberRecord>(), SIZE_EXACT},
     {"BOOLERR of 7 bytes", "05 02 07 00 00 00 00 00 0F 00 01", ReaderOf<BoolErrRecord>(), SIZE_EXACT},
@@ -223,7 +224,8 @@ const DamageCase DAMAGE_CASES[] = {
 TEST(CellRecordReaderTest, RecordsTooShortForTheirLayoutFailTheirCheck)
 {
     for (const DamageCase& damageCase : DAMAGE_CASES)
-        EXPECT_EQ(damageCase.szCheck, FailedCheck([&] { damageCase.read(RecordStream(Hex(damageCase.szRecord))); }))
+        EXPECT_EQ(damageCase.szCheck,
+                  FailedCheck([&] { damageCase.read(RecordStream(Hex(damageCase.szRecord))); }))
             << damageCase.szName;
 }
 
@@ -282,8 +284,9 @@ TEST(CellRecordReaderTest, AFormulaWhoseCceRunsPastItsDataDecodesNothingWhenChec
 {
     CarryOnAfterFailedChecks carryOn;
     // cce 200 over 3 bytes of rgce (PtgInt 1), then a FORMULA without its fixed fields.
-    const RecordStream stream(Hex("06 00 19 00 00 00 00 00 0F 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 C8 00"
-                                  "1E 01 00 06 00 04 00 01 00 02 00"));
+    const RecordStream stream(
+        Hex("06 00 19 00 00 00 00 00 0F 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 C8 00"
+            "1E 01 00 06 00 04 00 01 00 02 00"));
     WorkbookGlobals globals;
     for (int i = 0; i < 2; ++i) {
         const auto pRecord = stream.ReadRecord<FormulaRecord>();

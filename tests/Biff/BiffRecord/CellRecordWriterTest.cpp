@@ -1,3 +1,9 @@
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "Biff/BiffRecord/Blank.h"
 #include "Biff/BiffRecord/BoolErrRecord.h"
 #include "Biff/BiffRecord/ColInfoRecord.h"
@@ -10,13 +16,6 @@
 #include "Biff/BiffRecord/RowRecord.h"
 #include "Biff/BiffRecord/SelectionRecord.h"
 #include "Biff/BiffRecord/Window2Record.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "CheckFailures.h"
 #include "TestSupport.h"
 
@@ -46,12 +45,15 @@ const WriterCase WRITER_CASES[] = {
      "09 00 04 00 11 00 78 56 34 12"},
     {"FORMULA: fAlwaysCalc, no cached result", [] { return new FormulaRecord(2, 1, 15, RGCE, 3); }, 0x0006,
      "01 00 02 00 0F 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 03 00 1E 01 00"},
-    {"MULBLANK", [] { return new MulBlank(1, 0, {15, 16, 17}); }, 0x00BE,
-     "00 00 01 00 0F 00 10 00 11 00 03 00"},
-    {"ROW", [] { return new RowRecord(4, 300); }, 0x0208,
-     "04 00 00 00 FF 00 2C 01 00 00 00 00 40 01 0F 00"},
+    {"MULBLANK",
+     [] {
+         return new MulBlank(1, 0, {15, 16, 17});
+     },
+     0x00BE, "00 00 01 00 0F 00 10 00 11 00 03 00"},
+    {"ROW", [] { return new RowRecord(4, 300); }, 0x0208, "04 00 00 00 FF 00 2C 01 00 00 00 00 40 01 0F 00"},
     {"COLINFO", [] { return new ColInfoRecord(2, 5, 2340); }, 0x007D, "02 00 05 00 24 09 0F 00 00 00 00 00"},
-    {"DIMENSIONS", [] { return new DimensionRecord(10); }, 0x0200, "00 00 00 00 0A 00 00 00 00 00 00 00 00 00"},
+    {"DIMENSIONS", [] { return new DimensionRecord(10); }, 0x0200,
+     "00 00 00 00 0A 00 00 00 00 00 00 00 00 00"},
     {"DEFCOLWIDTH", [] { return new DefColWidthRecord(8); }, 0x0055, "08 00"},
     {"WINDOW2", [] { return new Window2Record(); }, 0x023E,
      "B6 06 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00"},
@@ -67,7 +69,8 @@ TEST(CellRecordWriterTest, WritesTheFixedLayouts)
         const std::unique_ptr<BiffRecord> pRecord(writerCase.create());
         EXPECT_EQ(writerCase.nType, pRecord->GetType()) << writerCase.szName;
         const ByteView data = pRecord->GetDataView();
-        EXPECT_EQ(Hex(writerCase.szData), std::vector<uint8_t>(data.GetData(), data.GetData() + data.GetSize()))
+        EXPECT_EQ(Hex(writerCase.szData),
+                  std::vector<uint8_t>(data.GetData(), data.GetData() + data.GetSize()))
             << writerCase.szName;
         EXPECT_TRUE(pRecord->GetContinueOffsetVector().empty()) << writerCase.szName;
     }
@@ -88,7 +91,8 @@ TEST(CellRecordWriterTest, CellRecordsReadBackTheirWrittenFields)
     EXPECT_EQ(250, mulBlank.GetFirstColumn());
     ASSERT_EQ(6, mulBlank.GetNumXf());
     EXPECT_EQ(20, mulBlank.GetXfIndex(5));
-    EXPECT_EQ("nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize", FailedCheck([&] { mulBlank.GetXfIndex(6); }));
+    EXPECT_EQ("nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize",
+              FailedCheck([&] { mulBlank.GetXfIndex(6); }));
 }
 
 TEST(CellRecordWriterTest, AMulBlankNeedsTwoCells)

@@ -1,8 +1,8 @@
-#include "Biff/BiffRecord/DecodeRk.h"
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include "Biff/BiffRecord/DecodeRk.h"
 
 using namespace Ledgerkite;
 
@@ -14,15 +14,15 @@ struct RkCase {
 };
 
 const RkCase RK_CASES[] = {
-    {0x3FF00000, 1.0},            // the high half of the double 1.0
-    {0x3FF00001, 0.01},           // the same divided by 100
-    {0x00000192, 100.0},          // integer 100
-    {0x00000193, 1.0},            // integer 100 divided by 100
-    {0xFFFFFFFE, -1.0},           // integer -1: the sign comes from bit 31
-    {0xFFFFF063, -10.0},          // integer -1000 divided by 100
-    {0x7FFFFFFE, 536870911.0},    // the largest 30-bit integer
-    {0x80000002, -536870912.0},   // the smallest
-    {0xC0240000, -10.0},          // the high half of the double -10.0
+    {0x3FF00000, 1.0},           // the high half of the double 1.0
+    {0x3FF00001, 0.01},          // the same divided by 100
+    {0x00000192, 100.0},         // integer 100
+    {0x00000193, 1.0},           // integer 100 divided by 100
+    {0xFFFFFFFE, -1.0},          // integer -1: the sign comes from bit 31
+    {0xFFFFF063, -10.0},         // integer -1000 divided by 100
+    {0x7FFFFFFE, 536870911.0},   // the largest 30-bit integer
+    {0x80000002, -536870912.0},  // the smallest
+    {0xC0240000, -10.0},         // the high half of the double -10.0
     {0x00000000, 0.0},
 };
 

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Biff/BiffRecord/Font.h"
 #include "Biff/RecordStream.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/Style.h"
-#include "CheckFailures.h"
 
 using namespace Ledgerkite;
 using TestSupport::DataOf;
@@ -87,7 +87,8 @@ TEST(Font, RefusesColourIndexesOutsideThePalette)
         "nColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_TOOL_TIP_TEXT || "
         "nColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC";
     for (uint16_t nIndex : {0, 7, 64, 65, 80, 82, 254, 0x7FFE, 0xFFFF})
-        EXPECT_TRUE(FailsCheck([nIndex] { Font("Arial", 200, nIndex, false, false, 0, false, 0); }, sCheck)) << nIndex;
+        EXPECT_TRUE(FailsCheck([nIndex] { Font("Arial", 200, nIndex, false, false, 0, false, 0); }, sCheck))
+            << nIndex;
     for (uint16_t nIndex : {8, 63, 81, 0x7FFF})
         EXPECT_NO_THROW(Font("Arial", 200, nIndex, false, false, 0, false, 0)) << nIndex;
 }
@@ -112,6 +113,9 @@ TEST(Font, RefusesRecordsTooShortForTheirFields)
     };
     for (const char* szData : damaged)
         EXPECT_THROW(ReadFromBytes<Font>(BiffRecord::TYPE_FONT, Hex(szData)), std::runtime_error) << szData;
-    EXPECT_TRUE(FailsCheck([] { ReadFromBytes<Font>(BiffRecord::TYPE_XF, Hex("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")); },
-                            "m_header.nType == BiffRecord::TYPE_FONT"));
+    EXPECT_TRUE(FailsCheck(
+        [] {
+            ReadFromBytes<Font>(BiffRecord::TYPE_XF, Hex("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        },
+        "m_header.nType == BiffRecord::TYPE_FONT"));
 }

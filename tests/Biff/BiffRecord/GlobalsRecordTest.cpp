@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/Backup.h"
 #include "Biff/BiffRecord/BookBool.h"
@@ -16,8 +16,6 @@
 #include "Biff/BiffRecord/Date1904.h"
 #include "Biff/BiffRecord/Excel9File.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
-#include "CheckFailures.h"
-#include "CarryOnAfterFailedChecks.h"
 #include "Biff/BiffRecord/HideObj.h"
 #include "Biff/BiffRecord/InterfaceEnd.h"
 #include "Biff/BiffRecord/InterfaceHdr.h"
@@ -34,6 +32,8 @@
 #include "Biff/BiffRecord/Window1.h"
 #include "Biff/BiffRecord/WriteAccess.h"
 #include "Biff/RecordStream.h"
+#include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;
@@ -89,7 +89,8 @@ TEST(GlobalsRecords, WriteTheirFixedContent)
         {"Password", [] { return new Password(); }, 0x0013, "00 00"},
         {"Prot4Rev", [] { return new Prot4Rev(); }, 0x01AF, "00 00"},
         {"Prot4RevPass", [] { return new Prot4RevPass(); }, 0x01BC, "00 00"},
-        {"Window1", [] { return new Window1(); }, 0x003D, "E0 01 69 00 D3 2C 3C 1E 38 00 00 00 00 00 01 00 58 02"},
+        {"Window1", [] { return new Window1(); }, 0x003D,
+         "E0 01 69 00 D3 2C 3C 1E 38 00 00 00 00 00 01 00 58 02"},
         {"Backup", [] { return new Backup(); }, 0x0040, "00 00"},
         {"HideObj", [] { return new HideObj(); }, 0x008D, "00 00"},
         {"Date1904", [] { return new Date1904(); }, 0x0022, "00 00"},
@@ -189,7 +190,8 @@ TEST(SheetRecord, StoresNamesBeyondAsciiWithSixteenBitCharacters)
     EXPECT_EQ(TestSupport::WriteAndReadBack<SheetRecord>(record)->GetName(), sMaerz);
 
     const std::string sFace = "\xF0\x9F\x98\x80";
-    EXPECT_EQ(TestSupport::WriteAndReadBack<SheetRecord>(*std::make_unique<SheetRecord>(sFace))->GetName(), sFace);
+    EXPECT_EQ(TestSupport::WriteAndReadBack<SheetRecord>(*std::make_unique<SheetRecord>(sFace))->GetName(),
+              sFace);
 
     // 8-bit names written by other producers read each byte as its own code point.
     std::vector<uint8_t> data = Hex("00 00 00 00 00 00 01 00");
@@ -208,14 +210,15 @@ TEST(SheetRecord, RefusesNamesOverTheCountLimit)
 TEST(SheetRecord, RefusesRecordsTooShortForTheirName)
 {
     const char* damaged[] = {
-        "",                              // nothing at all
-        "00 00 00 00 00 00 05",          // no flags byte
-        "00 00 00 00 00 00 06 00 53 68", // 8-bit name cut short
-        "00 00 00 00 00 00 02 01 41 00", // 16-bit name cut short
-        "00 00 00 00 00 00 FF 01",       // count far past the data
+        "",                               // nothing at all
+        "00 00 00 00 00 00 05",           // no flags byte
+        "00 00 00 00 00 00 06 00 53 68",  // 8-bit name cut short
+        "00 00 00 00 00 00 02 01 41 00",  // 16-bit name cut short
+        "00 00 00 00 00 00 FF 01",        // count far past the data
     };
     for (const char* szData : damaged)
-        EXPECT_THROW(ReadFromBytes<SheetRecord>(BiffRecord::TYPE_SHEET, Hex(szData)), std::runtime_error) << szData;
+        EXPECT_THROW(ReadFromBytes<SheetRecord>(BiffRecord::TYPE_SHEET, Hex(szData)), std::runtime_error)
+            << szData;
 }
 
 TEST(ExternSheetRecord, WritesOneXtiPerWorksheetRange)
@@ -240,14 +243,16 @@ TEST(ExternSheetRecord, WritingMoreEntriesThanFitFailsTheSizeCheck)
     EXPECT_EQ(TestSupport::WrittenBytes(largest).size(), 4u + 8222);
     const std::vector<WorksheetRange> tooMany(1371, WorksheetRange{1, 2});
     ExternSheetRecord tooLarge(&tooMany);
-    EXPECT_TRUE(FailsCheck([&tooLarge] { TestSupport::WrittenBytes(tooLarge); }, "m_header.nSize <= MAX_DATA_SIZE"));
+    EXPECT_TRUE(
+        FailsCheck([&tooLarge] { TestSupport::WrittenBytes(tooLarge); }, "m_header.nSize <= MAX_DATA_SIZE"));
 }
 
 TEST(ExternSheetRecord, RefusesCountsPromisingMoreThanItsData)
 {
     const char* damaged[] = {"", "01", "01 00", "02 00 00 00 00 00 00 00 00 00", "FF FF 00 00 00 00 00 00"};
     for (const char* szData : damaged) {
-        EXPECT_THROW(ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex(szData)), std::runtime_error)
+        EXPECT_THROW(ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex(szData)),
+                     std::runtime_error)
             << szData;
     }
     EXPECT_EQ(ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex("00 00"))->GetNumXti(), 0);

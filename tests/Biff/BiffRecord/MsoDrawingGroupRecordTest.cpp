@@ -1,17 +1,16 @@
-#include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDggContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/RecordStream.h"
-#include "CheckFailures.h"
 #include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/Picture.h"
 #include "model/WorkbookGlobals.h"

@@ -1,13 +1,12 @@
-#include "Biff/BiffRecord/MsoDrawingRecord.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/BiffStructure.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
+#include "Biff/BiffRecord/MsoDrawingRecord.h"
 #include "Biff/BiffRecord/ObjRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
@@ -178,9 +177,8 @@ TEST(MsoDrawingRecord, XlrdWalksTheDrawingAndObjectRecords)
     const std::string sPath = TestSupport::TemporaryPath("drawing.xls");
     ASSERT_TRUE(compoundFile.Save(sPath.c_str()));
 
-    EXPECT_EQ(TestSupport::RunPythonTool("xlrd_drawing_dump.py", {sPath}),
-              "anchor 2 0 1 0 5 128 5 256\n"
-              "obj 8 0\n"
-              "anchor 9 0 1 0 12 128 5 256\n"
-              "obj 8 1\n");
+    EXPECT_EQ(TestSupport::RunPythonTool("xlrd_drawing_dump.py", {sPath}), "anchor 2 0 1 0 5 128 5 256\n"
+                                                                           "obj 8 0\n"
+                                                                           "anchor 9 0 1 0 12 128 5 256\n"
+                                                                           "obj 8 1\n");
 }

@@ -1,12 +1,11 @@
-#include "Biff/BiffRecord/ObjRecord.h"
-
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Biff/BiffRecord/BiffStructure.h"
+#include "Biff/BiffRecord/ObjRecord.h"
 #include "Biff/RecordStream.h"
 #include "CheckFailures.h"
 #include "TestSupport.h"

@@ -2,17 +2,16 @@
 // lays out are decoded by SstRecord, and the records SstRecord lays out are
 // read by xlrd inside an otherwise xlwt-made workbook.
 
-#include "Biff/BiffRecord/ExtSstRecord.h"
-#include "Biff/BiffRecord/SstRecord.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Biff/BiffRecord/ExtSstRecord.h"
+#include "Biff/BiffRecord/SstRecord.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
 #include "storage/CompoundFile.h"

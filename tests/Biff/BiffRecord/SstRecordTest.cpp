@@ -1,29 +1,27 @@
-#include "Biff/BiffRecord/ExtSstRecord.h"
-#include "Biff/BiffRecord/SstRecord.h"
-#include "Biff/BiffRecord/SstStringReader.h"
-
-#include <gtest/gtest.h>
-
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <utf8.h>
 
+#include "Biff/BiffRecord/ExtSstRecord.h"
+#include "Biff/BiffRecord/SstRecord.h"
+#include "Biff/BiffRecord/SstStringReader.h"
 #include "Biff/RecordStream.h"
-#include "CheckFailures.h"
 #include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
-using TestSupport::FailedCheck;
 using TestSupport::DataOf;
+using TestSupport::FailedCheck;
 using TestSupport::Hex;
 
 namespace {
 
-const std::string GRINNING_FACE = "\xF0\x9F\x98\x80";    // U+1F600, two UTF-16 code units
+const std::string GRINNING_FACE = "\xF0\x9F\x98\x80";  // U+1F600, two UTF-16 code units
 
 std::vector<std::string> Decode(const SstRecord& record)
 {
@@ -54,10 +52,10 @@ struct ImageCase {
 const ImageCase IMAGE_CASES[] = {
     {"one string", {"abc"}, "01 00 00 00 01 00 00 00 03 00 01 61 00 62 00 63 00"},
     {"no strings", {}, "00 00 00 00 00 00 00 00"},
-    {"a character outside the BMP counts two", {GRINNING_FACE},
+    {"a character outside the BMP counts two",
+     {GRINNING_FACE},
      "01 00 00 00 01 00 00 00 02 00 01 3D D8 00 DE"},
-    {"e-acute and the empty string", {"\xC3\xA9", ""},
-     "02 00 00 00 02 00 00 00 01 00 01 E9 00 00 00 01"},
+    {"e-acute and the empty string", {"\xC3\xA9", ""}, "02 00 00 00 02 00 00 00 01 00 01 E9 00 00 00 01"},
 };
 
 }  // namespace
@@ -94,7 +92,7 @@ TEST(SstRecordTest, AStringOf4200CharactersContinuesAfterTheOddByte)
     ASSERT_EQ(std::vector<uint32_t>{8223}, record.GetContinueOffsetVector());
     ASSERT_EQ(8223u + 189u, record.GetDataSize());
     const ByteView data = record.GetDataView();
-    EXPECT_EQ(0x01, data.GetUint8(8223));    // grbit: 16-bit characters go on
+    EXPECT_EQ(0x01, data.GetUint8(8223));  // grbit: 16-bit characters go on
     EXPECT_EQ('a', data.GetUint16(8224));
     EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')}, Decode(record));
 }
@@ -164,7 +162,8 @@ TEST(SstRecordTest, LaysOutLargeTablesOverManyPiecesWithFullStreamOffsets)
 TEST(SstRecordTest, AStringLongerThanItsCountCanHoldFailsTheCheck)
 {
     EXPECT_EQ("", FailedCheck([] { SstRecord record({std::string(65535, 'a')}); }));
-    EXPECT_EQ("nCch <= XL_UNICODE_STRING_MAX_CCH", FailedCheck([] { SstRecord record({std::string(65536, 'a')}); }));
+    EXPECT_EQ("nCch <= XL_UNICODE_STRING_MAX_CCH",
+              FailedCheck([] { SstRecord record({std::string(65536, 'a')}); }));
     // Two code units per character: 32768 of them are 65536 units.
     std::string sWide;
     for (int i = 0; i < 32768; ++i)
@@ -273,13 +272,15 @@ TEST(SstRecordStreamTest, OneStringIsOneSstAndOneExtSstRecord)
                   "FF 00 0A 00 08 00 70 00 00 00 0C 00 00 00"),
               std::vector<uint8_t>(bytes.begin() + 100, bytes.end()));
     // Only a laid-out table knows where its strings lie.
-    EXPECT_EQ("nIndex < m_nStreamOffsetVector.size()", FailedCheck([&] { pTable->GetStringStreamOffset(0); }));
+    EXPECT_EQ("nIndex < m_nStreamOffsetVector.size()",
+              FailedCheck([&] { pTable->GetStringStreamOffset(0); }));
 }
 
 TEST(SstRecordStreamTest, ALongStringContinuesInACONTINUERecord)
 {
     const WrittenTable written({std::string(4200, 'a')});
-    EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')}, StringsOf(*written.stream.ReadRecord<SstRecord>()));
+    EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')},
+              StringsOf(*written.stream.ReadRecord<SstRecord>()));
     const std::vector<uint8_t> bytes = written.stream.GetBytes();
     EXPECT_EQ(Hex("FC 00 1F 20"), std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4));
     EXPECT_EQ(Hex("3C 00 BD 00 01 61 00"), std::vector<uint8_t>(bytes.begin() + 8227, bytes.begin() + 8234));
@@ -317,5 +318,6 @@ TEST(SstRecordStreamTest, TheReaderChecksItsType)
     const TestSupport::RecordStream stream(Hex("FD 00 08 00 00 00 00 00 00 00 00 00"));
     EXPECT_EQ("m_header.nType == BiffRecord::TYPE_SST", FailedCheck([&] { stream.ReadRecord<SstRecord>(); }));
     const TestSupport::RecordStream other(Hex("FD 00 02 00 08 00"));
-    EXPECT_EQ("m_header.nType == BiffRecord::TYPE_EXT_SST", FailedCheck([&] { other.ReadRecord<ExtSstRecord>(); }));
+    EXPECT_EQ("m_header.nType == BiffRecord::TYPE_EXT_SST",
+              FailedCheck([&] { other.ReadRecord<ExtSstRecord>(); }));
 }

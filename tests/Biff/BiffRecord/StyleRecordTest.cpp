@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/Font.h"
 #include "Biff/BiffRecord/Format.h"
@@ -11,10 +11,10 @@
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/BiffRecord/XFExt.h"
-#include "CheckFailures.h"
-#include "CarryOnAfterFailedChecks.h"
 #include "Biff/DefaultPalette.h"
 #include "Biff/RecordStream.h"
+#include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/Color.h"
 
@@ -49,7 +49,7 @@ TEST(Format, WritesItsTextWithEightBitCharacters)
     for (uint16_t ifmt : {5, 8, 23, 26, 41, 44, 63, 66, 164, 382, 383, 392})
         EXPECT_NO_THROW(Format(ifmt, "x")) << ifmt;
     EXPECT_TRUE(FailsCheck([] { ReadFromBytes<Format>(BiffRecord::TYPE_FONT, Hex("A4 00")); },
-                            "m_header.nType == BiffRecord::TYPE_FORMAT"));
+                           "m_header.nType == BiffRecord::TYPE_FORMAT"));
 }
 
 TEST(Format, TextsTooLongForOneRecordFailTheWriteSizeCheck)
@@ -57,7 +57,8 @@ TEST(Format, TextsTooLongForOneRecordFailTheWriteSizeCheck)
     Format longest(164, std::string(8219, 'x'));
     EXPECT_EQ(TestSupport::WrittenBytes(longest).size(), 4u + 8224);
     Format tooLong(164, std::string(8220, 'x'));
-    EXPECT_TRUE(FailsCheck([&tooLong] { TestSupport::WrittenBytes(tooLong); }, "m_header.nSize <= MAX_DATA_SIZE"));
+    EXPECT_TRUE(
+        FailsCheck([&tooLong] { TestSupport::WrittenBytes(tooLong); }, "m_header.nSize <= MAX_DATA_SIZE"));
 }
 
 TEST(XFExt, WritesTextAndFillColourEntries)
@@ -108,25 +109,28 @@ TEST(XFExt, RefusesEntriesRunningPastTheData)
     const std::string sHeader = "7D 08 00 00 00 00 00 00 00 00 00 00 00 00 05 00 00 00 ";
     const std::string damaged[] = {
         "7D 08 00 00 00 00 00 00 00 00 00 00 00 00 05 00 00 00 02",  // cut inside the header
-        sHeader + "01 00",                                             // one entry promised, none there
-        sHeader + "01 00 04 00 14 00 02 00 00 00 01 02 03 FF",         // entry shorter than its cb
-        sHeader + "01 00 04 00 08 00 02 00 00 00",                     // colour entry too small for its colour
-        sHeader + "02 00 0E 00 00 00 04 00 04 00",                     // cb 0 would never advance
-        sHeader + "FF FF 0E 00 04 00",                                 // far more entries than bytes
+        sHeader + "01 00",                                           // one entry promised, none there
+        sHeader + "01 00 04 00 14 00 02 00 00 00 01 02 03 FF",       // entry shorter than its cb
+        sHeader + "01 00 04 00 08 00 02 00 00 00",                   // colour entry too small for its colour
+        sHeader + "02 00 0E 00 00 00 04 00 04 00",                   // cb 0 would never advance
+        sHeader + "FF FF 0E 00 04 00",                               // far more entries than bytes
     };
     for (const std::string& sData : damaged)
         EXPECT_THROW(ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_EXT, Hex(sData)), std::runtime_error) << sData;
     EXPECT_NO_THROW(ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_EXT, Hex(sHeader + "00 00")));
-    EXPECT_TRUE(FailsCheck([&sHeader] { ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_CRC, Hex(sHeader + "00 00")); },
-                           "m_header.nType == BiffRecord::TYPE_XF_EXT"));
+    EXPECT_TRUE(
+        FailsCheck([&sHeader] { ReadFromBytes<XFExt>(BiffRecord::TYPE_XF_CRC, Hex(sHeader + "00 00")); },
+                   "m_header.nType == BiffRecord::TYPE_XF_EXT"));
 }
 
 TEST(PaletteRecord, ReadsColoursBelowItsCount)
 {
-    std::unique_ptr<BiffRecord> pPalette = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, PaletteData(56));
+    std::unique_ptr<BiffRecord> pPalette =
+        ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, PaletteData(56));
     EXPECT_EQ(PaletteRecord::GetColour(pPalette.get(), 0), 0x00076400u);
     EXPECT_EQ(PaletteRecord::GetColour(pPalette.get(), 55), 0x00079B37u);
-    EXPECT_TRUE(FailsCheck([&pPalette] { PaletteRecord::GetColour(pPalette.get(), 56); }, "nIndex < nNumColor"));
+    EXPECT_TRUE(
+        FailsCheck([&pPalette] { PaletteRecord::GetColour(pPalette.get(), 56); }, "nIndex < nNumColor"));
 
     // A count promising more colours than the data holds.
     std::vector<uint8_t> truncated = PaletteData(3);
@@ -140,7 +144,8 @@ TEST(PaletteRecord, ReadsColoursBelowItsCount)
 
 TEST(PaletteRecord, LooksUpColourIndexes)
 {
-    std::unique_ptr<BiffRecord> pPalette = ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, PaletteData(4));
+    std::unique_ptr<BiffRecord> pPalette =
+        ReadFromBytes<BiffRecord>(BiffRecord::TYPE_PALETTE, PaletteData(4));
     struct Case {
         const BiffRecord* pPalette;
         uint16_t nColourIndex;
@@ -161,14 +166,16 @@ TEST(PaletteRecord, LooksUpColourIndexes)
     };
     for (const Case& c : cases) {
         Color colour(1, 1, 1);
-        EXPECT_EQ(PaletteRecord::LookUpColour(c.pPalette, c.nColourIndex, &colour), c.bFound) << c.nColourIndex;
+        EXPECT_EQ(PaletteRecord::LookUpColour(c.pPalette, c.nColourIndex, &colour), c.bFound)
+            << c.nColourIndex;
         if (c.bFound) {
             EXPECT_TRUE(colour.Equals(&c.expected)) << c.nColourIndex;
         }
     }
     // Palette indexes beyond the record's count still fail its check.
     Color colour(0, 0, 0);
-    EXPECT_TRUE(FailsCheck([&] { PaletteRecord::LookUpColour(pPalette.get(), 12, &colour); }, "nIndex < nNumColor"));
+    EXPECT_TRUE(
+        FailsCheck([&] { PaletteRecord::LookUpColour(pPalette.get(), 12, &colour); }, "nIndex < nNumColor"));
 }
 
 TEST(DefaultPalette, HoldsTheBasicColoursAndTheDefaultPalette)
@@ -198,7 +205,8 @@ TEST(StyleRecords, AccessorsOfDamagedRecordsStayInsideTheirDataWhenChecksCarryOn
     std::unique_ptr<XFCRC> pXFCRC = ReadFromBytes<XFCRC>(BiffRecord::TYPE_XF_CRC, Hex("7C 08 00 00"));
     EXPECT_FALSE(pXFCRC->IsValid({pXF.get()}));
     std::unique_ptr<XFExt> pXFExt = ReadFromBytes<XFExt>(
-        BiffRecord::TYPE_XF_EXT, Hex("7D 08 00 00 00 00 00 00 00 00 00 00 00 00 05 00 00 00 01 00 04 00 14 00 02 00"));
+        BiffRecord::TYPE_XF_EXT,
+        Hex("7D 08 00 00 00 00 00 00 00 00 00 00 00 00 05 00 00 00 01 00 04 00 14 00 02 00"));
     EXPECT_EQ(pXFExt->GetFillColour(), nullptr);
     EXPECT_EQ(pXFExt->GetXfIndex(), 5);
     std::vector<uint8_t> palette = PaletteData(8);

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/RecordStream.h"
-#include "TestSupport.h"
 #include "CheckFailures.h"
+#include "TestSupport.h"
 
 using namespace Ledgerkite;
 using TestSupport::DataOf;
@@ -31,7 +31,8 @@ std::unique_ptr<XF> XFWithData(const std::vector<uint8_t>& data)
 
 XF GeneralXF()
 {
-    return XF(0, 43, true, 0xFFF, true, false, true, true, true, true, 0, 0, 0, 0, 0, 0, 0, 0, true, 0, 64, 65);
+    return XF(0, 43, true, 0xFFF, true, false, true, true, true, true, 0, 0, 0, 0, 0, 0, 0, 0, true, 0, 64,
+              65);
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ TEST(XF, WritesStyleAndCellFormats)
     } cases[] = {
         {GeneralXF(), "00 00 2B 00 F5 FF 20 00 00 F4 00 00 00 00 00 00 00 02 C0 20"},
         // Every field at its widest value keeps only its own bits.
-        {XF(0xFFFF, 0xFFFF, true, 0xFFFF, true, true, true, true, true, true, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-            0xFF, true, 0xFF, 0xFF, 0xFF),
+        {XF(0xFFFF, 0xFFFF, true, 0xFFFF, true, true, true, true, true, true, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+            0xFF, 0xFF, 0xFF, true, 0xFF, 0xFF, 0xFF),
          "FF FF FF FF F5 FF 20 00 00 FC FF FF FF 3F FF 3F 00 FE FF 3F"},
         {XF(1, 64, true), "01 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 02 00 00"},
         {XF(4, 8, true), "05 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 06 08 1E"},
@@ -56,7 +57,8 @@ TEST(XF, WritesStyleAndCellFormats)
         EXPECT_EQ(DataOf(c.xf), Hex(c.szExpected)) << c.szExpected;
 
     const std::string sCheck =
-        "nBackgroundColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY && nBackgroundColourIndex < "
+        "nBackgroundColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY && nBackgroundColourIndex "
+        "< "
         "BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY || "
         "nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND || "
         "nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_BACKGROUND";
@@ -83,10 +85,11 @@ TEST(XF, ReadsFontFillAndExtensionFlag)
         EXPECT_EQ(pXF->GetBackgroundColourIndex(), c.nBackgroundColourIndex) << c.szData;
         EXPECT_EQ(pXF->GetHasXFExt(), c.bHasXFExt) << c.szData;
     }
-    EXPECT_THROW(ReadFromBytes<XF>(BiffRecord::TYPE_XF, Hex("05 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 06 08")),
+    EXPECT_THROW(ReadFromBytes<XF>(BiffRecord::TYPE_XF,
+                                   Hex("05 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 06 08")),
                  std::runtime_error);
     EXPECT_TRUE(FailsCheck([] { ReadFromBytes<XF>(BiffRecord::TYPE_FONT, std::vector<uint8_t>(20)); },
-                            "m_header.nType == BiffRecord::TYPE_XF"));
+                           "m_header.nType == BiffRecord::TYPE_XF"));
 }
 
 TEST(XFCRC, ChecksumMatchesKnownVectors)

@@ -4,7 +4,9 @@
 
 namespace Ledgerkite {
 
-OfficeArtClientDataRecord::OfficeArtClientDataRecord() : OfficeArtRecord(TYPE_OFFICE_ART_CLIENT_DATA, 0) {}
+OfficeArtClientDataRecord::OfficeArtClientDataRecord() : OfficeArtRecord(TYPE_OFFICE_ART_CLIENT_DATA, 0)
+{
+}
 
 OfficeArtClientDataRecord::OfficeArtClientDataRecord(const OfficeArtRecordHeader* pHeader, const void* pData,
                                                      uint32_t nDataSize)

@@ -69,7 +69,8 @@ std::unique_ptr<ParsedExpressionRecord> CreateAttributeRecord(const uint8_t* pDa
 // A call of an index outside the function table, or of one that names no
 // function ("???", which no text can call), has no token to become; such a ptg
 // ends the reading like any other unknown one.
-bool NamesNoBuiltInFunction(const uint8_t* pData, uint16_t nDataSize, size_t nIndexOffset, uint16_t nIndexMask)
+bool NamesNoBuiltInFunction(const uint8_t* pData, uint16_t nDataSize, size_t nIndexOffset,
+                            uint16_t nIndexMask)
 {
     const ByteView data(pData, nDataSize);
     if (!data.Holds(nIndexOffset, 2))
@@ -106,7 +107,8 @@ std::unique_ptr<ParsedExpressionRecord> CreateClassedRecord(const uint8_t* pData
 
 }  // namespace
 
-std::unique_ptr<ParsedExpressionRecord> ParsedExpressionRecord::CreateFromData(const uint8_t* pData, uint16_t nDataSize)
+std::unique_ptr<ParsedExpressionRecord> ParsedExpressionRecord::CreateFromData(const uint8_t* pData,
+                                                                               uint16_t nDataSize)
 {
     if (nDataSize == 0)
         return std::make_unique<ParsedExpressionRecord>();
@@ -135,11 +137,17 @@ std::unique_ptr<ParsedExpressionRecord> ParsedExpressionRecord::CreateFromData(c
     }
 }
 
-ParsedExpressionRecord::ParsedExpressionRecord() : m_nType(TYPE_UNKNOWN) {}
+ParsedExpressionRecord::ParsedExpressionRecord() : m_nType(TYPE_UNKNOWN)
+{
+}
 
-ParsedExpressionRecord::ParsedExpressionRecord(int32_t nType, uint16_t nSize) : m_nType(nType), m_data(nSize, 0) {}
+ParsedExpressionRecord::ParsedExpressionRecord(int32_t nType, uint16_t nSize)
+    : m_nType(nType), m_data(nSize, 0)
+{
+}
 
-ParsedExpressionRecord::ParsedExpressionRecord(int32_t nType, const uint8_t* pData, uint16_t nDataSize, uint16_t nSize)
+ParsedExpressionRecord::ParsedExpressionRecord(int32_t nType, const uint8_t* pData, uint16_t nDataSize,
+                                               uint16_t nSize)
     : m_nType(nType), m_data(nSize, 0)
 {
     LK_ASSERT(nSize <= nDataSize);
@@ -156,11 +164,12 @@ std::unique_ptr<Token> ParsedExpressionRecord::GetToken(WorkbookGlobals*) const
 Coordinate ParsedExpressionRecord::ReadCoordinate(size_t nRowOffset, size_t nColumnOffset) const
 {
     const uint16_t nColumnWord = GetView().GetUint16(nColumnOffset);
-    return Coordinate(GetRefColumn(nColumnWord), GetView().GetUint16(nRowOffset), GetRefColumnRelative(nColumnWord),
-                      GetRefRowRelative(nColumnWord));
+    return Coordinate(GetRefColumn(nColumnWord), GetView().GetUint16(nRowOffset),
+                      GetRefColumnRelative(nColumnWord), GetRefRowRelative(nColumnWord));
 }
 
-void ParsedExpressionRecord::WriteCoordinate(size_t nRowOffset, size_t nColumnOffset, const Coordinate& coordinate)
+void ParsedExpressionRecord::WriteCoordinate(size_t nRowOffset, size_t nColumnOffset,
+                                             const Coordinate& coordinate)
 {
     const uint16_t nColumnWord = static_cast<uint16_t>(coordinate.nX | (coordinate.bXRelative ? 0x4000 : 0) |
                                                        (coordinate.bYRelative ? 0x8000 : 0));

@@ -16,11 +16,13 @@ const size_t LAST_COLUMN_OFFSET = 9;
 
 }  // namespace
 
-PtgArea3dRecord::PtgArea3dRecord(const Area3d& area3d, WorkbookGlobals* pGlobals) : ParsedExpressionRecord(TYPE, SIZE)
+PtgArea3dRecord::PtgArea3dRecord(const Area3d& area3d, WorkbookGlobals* pGlobals)
+    : ParsedExpressionRecord(TYPE, SIZE)
 {
     LK_ASSERT(pGlobals != NULL);
     const uint16_t nIxti =
-        pGlobals != NULL ? pGlobals->GetWorksheetRangeIndex(area3d.nFirstWorksheet, area3d.nLastWorksheet) : 0;
+        pGlobals != NULL ? pGlobals->GetWorksheetRangeIndex(area3d.nFirstWorksheet, area3d.nLastWorksheet)
+                         : 0;
     GetMutableView().SetUint8(0, PTG);
     GetMutableView().SetUint16(IXTI_OFFSET, nIxti);
     WriteCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET, area3d.area.first);

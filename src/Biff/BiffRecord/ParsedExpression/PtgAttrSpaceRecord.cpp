@@ -12,7 +12,8 @@ const size_t COUNT_OFFSET = 3;
 
 }  // namespace
 
-PtgAttrSpaceRecord::PtgAttrSpaceRecord(uint8_t nSpaceType, uint8_t nCount) : ParsedExpressionRecord(TYPE, SIZE)
+PtgAttrSpaceRecord::PtgAttrSpaceRecord(uint8_t nSpaceType, uint8_t nCount)
+    : ParsedExpressionRecord(TYPE, SIZE)
 {
     GetMutableView().SetUint8(0, PTG);
     GetMutableView().SetUint8(ATTRIBUTE_OFFSET, ATTRIBUTE);
@@ -27,7 +28,8 @@ PtgAttrSpaceRecord::PtgAttrSpaceRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgAttrSpaceRecord::GetToken(WorkbookGlobals*) const
 {
-    return std::make_unique<SpaceToken>(GetView().GetUint8(SPACE_TYPE_OFFSET), GetView().GetUint8(COUNT_OFFSET));
+    return std::make_unique<SpaceToken>(GetView().GetUint8(SPACE_TYPE_OFFSET),
+                                        GetView().GetUint8(COUNT_OFFSET));
 }
 
 }  // namespace Ledgerkite

@@ -16,7 +16,13 @@ uint8_t GetDefaultArgumentCount(uint16_t nIndex)
     case 221:
         return 0;
     case 4:  // SUM, read like the one-argument sum of PtgAttrSumRecord
-    case 67: case 68: case 69: case 70: case 71: case 72: case 73:
+    case 67:
+    case 68:
+    case 69:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
     case 140:
     case 141:
         return 1;

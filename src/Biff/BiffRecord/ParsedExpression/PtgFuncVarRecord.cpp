@@ -4,7 +4,8 @@
 
 namespace Ledgerkite {
 
-PtgFuncVarRecord::PtgFuncVarRecord(uint16_t nFunctionIndex, uint8_t nNumArgument) : ParsedExpressionRecord(TYPE, SIZE)
+PtgFuncVarRecord::PtgFuncVarRecord(uint16_t nFunctionIndex, uint8_t nNumArgument)
+    : ParsedExpressionRecord(TYPE, SIZE)
 {
     GetMutableView().SetUint8(0, PTG);
     GetMutableView().SetUint8(ARGUMENT_COUNT_OFFSET, nNumArgument);

@@ -31,7 +31,8 @@ PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
     : ParsedExpressionRecord(TYPE, pData, nDataSize, SIZE)
 {
     // Every class of the ptg (0x3A, 0x5A, 0x7A) has 0x1A in its low five bits.
-    LK_ASSERT_TEXT((GetView().GetUint8(0) & 0x1F) == 0x1A, "uint8_t((pDataStruct->nBitMask >> 0) & 0x1F) == 0x1A");
+    LK_ASSERT_TEXT((GetView().GetUint8(0) & 0x1F) == 0x1A,
+                   "uint8_t((pDataStruct->nBitMask >> 0) & 0x1F) == 0x1A");
 }
 
 std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const

@@ -37,7 +37,8 @@ PtgStrRecord::PtgStrRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgStrRecord::GetToken(WorkbookGlobals*) const
 {
-    return std::make_unique<StringToken>(ShortXLUnicodeStringToString(GetView().GetSubView(1, GetSize() - 1)));
+    return std::make_unique<StringToken>(
+        ShortXLUnicodeStringToString(GetView().GetSubView(1, GetSize() - 1)));
 }
 
 }  // namespace Ledgerkite

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <random>
@@ -7,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "CheckFailures.h"
-#include "CarryOnAfterFailedChecks.h"
+#include <gtest/gtest.h>
+
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
+#include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 
 using namespace Ledgerkite;
@@ -242,8 +242,7 @@ TEST(OfficeArtRecordHostileInput, RandomDamageToRealTreesIsRefusedWithoutReading
     const std::vector<uint8_t> uid(16, 0x5A);
     const std::vector<uint8_t> blip = Record("00 6E 1E F0", Join({uid, Hex("FF 89 50 4E 47 0D 0A")}));
     const std::vector<uint8_t> fbseFixed =
-        Join({Hex("06 06"), uid, Hex("FF 00 1F 00 00 00 01 00 00 00 00 00 00 00"),
-              Hex("00 00 06 00")});
+        Join({Hex("06 06"), uid, Hex("FF 00 1F 00 00 00 01 00 00 00 00 00 00 00"), Hex("00 00 06 00")});
     const std::vector<uint8_t> drawingGroup =
         Record("0F 00 00 F0",
                Join({Record("00 00 06 F0", Hex("01 08 00 00 02 00 00 00 02 00 00 00 01 00 00 00 01 00 00 00 "

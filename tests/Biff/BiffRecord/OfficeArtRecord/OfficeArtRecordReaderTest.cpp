@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/ParsedExpression/ParsedExpressionRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgArea3dRecord.h"
@@ -118,19 +118,36 @@ TEST(ParsedExpressionRecordTest, ReadsEachPtg)
 TEST(ParsedExpressionRecordTest, RefusesPtgsCutOffByTheEnd)
 {
     const std::vector<std::string> cutOff = {
-        "1F 00 00 00 00", "17 05 01 41 00 42 00 43 00 44 00", "17", "17 02", "17 02 00 61", "1E 01", "1D",
-        "44 00 00 00", "25 00 00 00 00 00 00 00", "3A 00 00 00 00 00", "3B 00", "41 01", "42 01 04", "19 40 00",
-        "19 02 00", "19 04 00", "19 04 01 00 00 00 00", "19 04 FF FF",
+        "1F 00 00 00 00",
+        "17 05 01 41 00 42 00 43 00 44 00",
+        "17",
+        "17 02",
+        "17 02 00 61",
+        "1E 01",
+        "1D",
+        "44 00 00 00",
+        "25 00 00 00 00 00 00 00",
+        "3A 00 00 00 00 00",
+        "3B 00",
+        "41 01",
+        "42 01 04",
+        "19 40 00",
+        "19 02 00",
+        "19 04 00",
+        "19 04 01 00 00 00 00",
+        "19 04 FF FF",
     };
     for (const std::string& sBytes : cutOff) {
         // A copy of exactly the bytes given, so that the sanitizer sees any read past them.
         const std::vector<uint8_t> bytes = Hex(sBytes);
         std::unique_ptr<uint8_t[]> pExact(new uint8_t[bytes.size()]);
         std::memcpy(pExact.get(), bytes.data(), bytes.size());
-        EXPECT_THROW(ParsedExpressionRecord::CreateFromData(pExact.get(), static_cast<uint16_t>(bytes.size())),
-                     std::runtime_error)
+        EXPECT_THROW(
+            ParsedExpressionRecord::CreateFromData(pExact.get(), static_cast<uint16_t>(bytes.size())),
+            std::runtime_error)
             << sBytes;
-        EXPECT_THROW(Formula(pExact.get(), static_cast<uint16_t>(bytes.size()), nullptr), std::runtime_error) << sBytes;
+        EXPECT_THROW(Formula(pExact.get(), static_cast<uint16_t>(bytes.size()), nullptr), std::runtime_error)
+            << sBytes;
     }
 }
 
@@ -138,7 +155,7 @@ TEST(ParsedExpressionRecordTest, RefusesFieldsOutOfRange)
 {
     WorkbookGlobals globals;
     for (const char* sBytes : {"19 40 07 01", "19 40 00 00", "44 00 00 00 01", "25 00 00 00 00 00 00 FF 3F",
-                                      "5A 00 00 00 00 00 00", "3B 05 00 00 00 00 00 00 00 00 00"}) {
+                               "5A 00 00 00 00 00 00", "3B 05 00 00 00 00 00 00 00 00 00"}) {
         const std::unique_ptr<ParsedExpressionRecord> pRecord = Read(Hex(sBytes));
         EXPECT_THROW(pRecord->GetToken(&globals), std::runtime_error) << sBytes;
     }
@@ -148,11 +165,13 @@ TEST(ParsedExpressionRecordTest, WorksheetQualifiedReferencesUseTheRangeTable)
 {
     WorkbookGlobals globals;
     const PtgRef3dRecord one(Coordinate3d(0, 0, Coordinate(0, 0, true, true)), &globals);
-    EXPECT_EQ(std::vector<uint8_t>(one.GetData(), one.GetData() + one.GetSize()), Hex("5A 00 00 00 00 00 C0"));
+    EXPECT_EQ(std::vector<uint8_t>(one.GetData(), one.GetData() + one.GetSize()),
+              Hex("5A 00 00 00 00 00 C0"));
     const PtgRef3dRecord several(Coordinate3d(0, 2, Coordinate(1, 2, false, false)), &globals);
     EXPECT_EQ(std::vector<uint8_t>(several.GetData(), several.GetData() + several.GetSize()),
               Hex("3A 01 00 02 00 01 00"));
-    const PtgArea3dRecord area(Area3d(0, 0, Area(Coordinate(0, 0, true, true), Coordinate(1, 1, true, true))), &globals);
+    const PtgArea3dRecord area(Area3d(0, 0, Area(Coordinate(0, 0, true, true), Coordinate(1, 1, true, true))),
+                               &globals);
     EXPECT_EQ(std::vector<uint8_t>(area.GetData(), area.GetData() + area.GetSize()),
               Hex("3B 00 00 00 00 01 00 00 C0 01 C0"));
     EXPECT_EQ(globals.GetNumWorksheetRange(), 2u);
