@@ -22,16 +22,29 @@ int ReportAssertFailure(const char* szExpression, const char* szFile, uint32_t n
 // and throws std::runtime_error unless the handler asked to carry on.
 void FailCheck(const char* szExpression, const char* szFile, uint32_t nLine);
 
+// The check macros' one entry: fails the check when bCondition is false and
+// returns bCondition, for callers whose handler carried on.
+inline bool PassesCheck(bool bCondition, const char* szExpression, const char* szFile, uint32_t nLine)
+{
+    if (!bCondition)
+        FailCheck(szExpression, szFile, nLine);
+    return bCondition;
+}
+
 }  // namespace Ledgerkite
 
-// Every internal check of the library goes through one of these two macros.
+// Every internal check of the library goes through one of these macros.
 // LK_ASSERT reports the condition's own text; LK_ASSERT_TEXT reports the text
 // given, for checks whose condition must be written differently from how the
 // failure is named (for instance a pointer tested for NULL before use).
-#define LK_ASSERT_TEXT(condition, text)                                                                      \
-    do {                                                                                                     \
-        if (!(condition))                                                                                    \
-            ::Ledgerkite::FailCheck(text, __FILE_NAME__, __LINE__);                                          \
-    } while (0)
+// LK_CHECK and LK_CHECK_TEXT are the same checks as expressions that give the
+// condition back, since a handler may carry on past a failure:
+// `if (!LK_CHECK(nSize >= 4)) return;` reports and bails in one line.
+#define LK_CHECK_TEXT(condition, text) \
+    ::Ledgerkite::PassesCheck(static_cast<bool>(condition), text, __FILE_NAME__, __LINE__)
+
+#define LK_CHECK(condition) LK_CHECK_TEXT(condition, #condition)
+
+#define LK_ASSERT_TEXT(condition, text) static_cast<void>(LK_CHECK_TEXT(condition, text))
 
 #define LK_ASSERT(condition) LK_ASSERT_TEXT(condition, #condition)
