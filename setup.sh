@@ -12,6 +12,8 @@ if [ "$(id -u)" = 0 ]; then
         libgtest-dev libjpeg-dev liblodepng-dev libutfcpp-dev \
         php8.2-dev php8.2-cli \
         python3 python3-olefile python3-xlwt python3-xlrd \
+        libreoffice-calc-nogui gnumeric libapache-poi-java default-jdk-headless \
+        libspreadsheet-writeexcel-perl clang libclang-rt-14-dev \
         openssl locales
 fi
 

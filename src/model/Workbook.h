@@ -22,6 +22,14 @@ public:
     // Back to a new workbook; every worksheet and style pointer dies.
     void Clear();
 
+    // Replaces the contents with those of the .xls file at szPath (every
+    // worksheet and style pointer dies). False, with the workbook reset to a
+    // new one, when the file is no compound file or holds no stream
+    // "Workbook"; damage inside the file fails a check.
+    bool Load(const char* szPath);
+    // Writes the workbook as an .xls file; false when the file cannot be written.
+    bool Save(const char* szPath);
+
     uint16_t GetNumWorksheet() const;
     // NULL when the index is not below the number of worksheets.
     Worksheet* GetWorksheetByIndex(uint16_t nIndex) const;
