@@ -41,7 +41,7 @@ void CellImplementation::SetText(const char* szText)
 
 void CellImplementation::SetFormula(Formula* pFormula)
 {
-    LK_ASSERT(pFormula != NULL);
+    LK_ASSERT_TEXT(pFormula != nullptr, "pFormula != NULL");
     m_nType = Cell::TYPE_FORMULA;
     m_pFormula.reset(pFormula);
 }

@@ -111,6 +111,6 @@ const zend_function_entry g_colorMethods[] = {
 
 void QuillmarshPhp::RegisterColorClass()
 {
-    g_pColorClassEntry = RegisterClass({"Color", g_colorMethods, CreateColorObject, FreeColorObject, NULL, 0},
-                                       g_colorHandlers);
+    g_pColorClassEntry = RegisterClass(
+        {"Color", g_colorMethods, CreateColorObject, FreeColorObject, nullptr, 0}, g_colorHandlers);
 }

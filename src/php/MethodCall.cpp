@@ -24,7 +24,7 @@ Ledgerkite::Worksheet* WorksheetHolding(zend_class_entry* pClassEntry, const voi
         return static_cast<Ledgerkite::Worksheet*>(const_cast<void*>(pNative));
     if (pClassEntry == g_pCellClassEntry || pClassEntry == g_pPictureClassEntry)
         return parent.borrow.pWorksheet;
-    return NULL;
+    return nullptr;
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ ObjectWrapper* ReturnChildObject(zval* pReturnValue, zend_class_entry* pClassEnt
                                  ObjectWrapper& parent, bool bConst)
 {
     if (!pNative)
-        return NULL;
+        return nullptr;
     if (object_init_ex(pReturnValue, pClassEntry) != SUCCESS)
         throw std::runtime_error(std::string("Unable to init class: ") + ZSTR_VAL(pClassEntry->name));
     ObjectWrapper& child = ObjectWrapper::Of(pReturnValue);

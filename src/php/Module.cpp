@@ -23,13 +23,13 @@ zend_result ModuleStartup(INIT_FUNC_ARGS)
 
 zend_module_entry g_moduleEntry = {STANDARD_MODULE_HEADER,
                                    "Quillmarsh",
-                                   NULL,  // no functions: the module adds classes only
+                                   nullptr,  // no functions: the module adds classes only
                                    ModuleStartup,
-                                   NULL,  // module shutdown
-                                   NULL,  // request start-up
-                                   NULL,  // request shutdown
-                                   NULL,  // module information
-                                   NULL,  // no version
+                                   nullptr,  // module shutdown
+                                   nullptr,  // request start-up
+                                   nullptr,  // request shutdown
+                                   nullptr,  // module information
+                                   nullptr,  // no version
                                    STANDARD_MODULE_PROPERTIES};
 }  // namespace
 

@@ -19,7 +19,7 @@ void InitObjectHandlers(zend_object_handlers& handlers, zend_object_free_obj_t f
 {
     handlers = *zend_get_std_object_handlers();
     handlers.offset = XtOffsetOf(ObjectWrapper, engineObject);
-    handlers.clone_obj = NULL;
+    handlers.clone_obj = nullptr;
     handlers.free_obj = freeObject;
     handlers.get_gc = GetGarbageCollectorData;
 }
@@ -42,7 +42,7 @@ void FreeObjectStorage(zend_object* pObject)
         wrapper.borrow.pRegistry->Unregister(wrapper);
     if (wrapper.parent) {
         zend_object* pParent = wrapper.parent;
-        wrapper.parent = NULL;
+        wrapper.parent = nullptr;
         OBJ_RELEASE(pParent);
     }
     zend_object_std_dtor(pObject);
@@ -51,7 +51,7 @@ void FreeObjectStorage(zend_object* pObject)
 void BorrowRegistry::Register(ObjectWrapper& borrower)
 {
     borrower.borrow.pRegistry = this;
-    borrower.borrow.pPrevious = NULL;
+    borrower.borrow.pPrevious = nullptr;
     borrower.borrow.pNext = m_pFirst;
     if (m_pFirst)
         m_pFirst->borrow.pPrevious = &borrower;
@@ -67,9 +67,9 @@ void BorrowRegistry::Unregister(ObjectWrapper& borrower)
         m_pFirst = link.pNext;
     if (link.pNext)
         link.pNext->borrow.pPrevious = link.pPrevious;
-    link.pRegistry = NULL;
-    link.pPrevious = NULL;
-    link.pNext = NULL;
+    link.pRegistry = nullptr;
+    link.pPrevious = nullptr;
+    link.pNext = nullptr;
 }
 
 void BorrowRegistry::InvalidateAll()
@@ -87,6 +87,6 @@ void BorrowRegistry::InvalidateBorrowersOf(const void* pNative)
 void BorrowRegistry::Invalidate(ObjectWrapper& borrower)
 {
     Unregister(borrower);
-    borrower.native = NULL;
+    borrower.native = nullptr;
 }
 }  // namespace QuillmarshPhp

@@ -24,12 +24,12 @@ void DeleteOwnedWorkbooks(ObjectWrapper& wrapper)
 {
     wrapper.borrowers.InvalidateAll();
     delete wrapper.Get<Workbook>();
-    wrapper.native = NULL;
+    wrapper.native = nullptr;
     if (wrapper.pSupersededWorkbooks) {
         for (Workbook* pWorkbook : *wrapper.pSupersededWorkbooks)
             delete pWorkbook;
         delete wrapper.pSupersededWorkbooks;
-        wrapper.pSupersededWorkbooks = NULL;
+        wrapper.pSupersededWorkbooks = nullptr;
     }
 }
 
@@ -162,6 +162,6 @@ const zend_function_entry g_workbookMethods[] = {
 void QuillmarshPhp::RegisterWorkbookClass()
 {
     g_pWorkbookClassEntry =
-        RegisterClass({"Workbook", g_workbookMethods, CreateWorkbookObject, FreeWorkbookObject, NULL, 0},
+        RegisterClass({"Workbook", g_workbookMethods, CreateWorkbookObject, FreeWorkbookObject, nullptr, 0},
                       g_workbookHandlers);
 }

@@ -32,7 +32,7 @@ void OfficeArtFOPTRecord::AddProperty(uint16_t opid, bool fBid, bool fComplex, u
     LK_ASSERT(opid <= 0x3FFF);
     LK_ASSERT_TEXT(nBid <= 0x1, "fBid <= 0x1");
     LK_ASSERT_TEXT(nComplex <= 0x1, "fComplex <= 0x1");
-    LK_ASSERT(fComplex == 0x0 || pComplexData != NULL);
+    LK_ASSERT_TEXT(fComplex == 0x0 || pComplexData != nullptr, "fComplex == 0x0 || pComplexData != NULL");
 
     const uint32_t nEntryOffset = GetInstance() * ENTRY_SIZE;
     const ByteView oldComplexData = GetDataView().GetSubView(nEntryOffset, m_header.recLen - nEntryOffset);

@@ -19,10 +19,10 @@ const size_t LAST_COLUMN_OFFSET = 9;
 PtgArea3dRecord::PtgArea3dRecord(const Area3d& area3d, WorkbookGlobals* pGlobals)
     : ParsedExpressionRecord(TYPE, SIZE)
 {
-    LK_ASSERT(pGlobals != NULL);
+    LK_ASSERT_TEXT(pGlobals != nullptr, "pGlobals != NULL");
     const uint16_t nIxti =
-        pGlobals != NULL ? pGlobals->GetWorksheetRangeIndex(area3d.nFirstWorksheet, area3d.nLastWorksheet)
-                         : 0;
+        pGlobals != nullptr ? pGlobals->GetWorksheetRangeIndex(area3d.nFirstWorksheet, area3d.nLastWorksheet)
+                            : 0;
     GetMutableView().SetUint8(0, PTG);
     GetMutableView().SetUint16(IXTI_OFFSET, nIxti);
     WriteCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET, area3d.area.first);
@@ -36,8 +36,8 @@ PtgArea3dRecord::PtgArea3dRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgArea3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
-    LK_ASSERT(pGlobals != NULL);
-    if (pGlobals == NULL)
+    LK_ASSERT_TEXT(pGlobals != nullptr, "pGlobals != NULL");
+    if (pGlobals == nullptr)
         return nullptr;
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     const Area area(ReadCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET),

@@ -17,10 +17,10 @@ const size_t COLUMN_OFFSET = 5;
 PtgRef3dRecord::PtgRef3dRecord(const Coordinate3d& coordinate3d, WorkbookGlobals* pGlobals)
     : ParsedExpressionRecord(TYPE, SIZE)
 {
-    LK_ASSERT(pGlobals != NULL);
+    LK_ASSERT_TEXT(pGlobals != nullptr, "pGlobals != NULL");
     const uint16_t nFirst = coordinate3d.nFirstWorksheet;
     const uint16_t nLast = coordinate3d.nLastWorksheet;
-    const uint16_t nIxti = pGlobals != NULL ? pGlobals->GetWorksheetRangeIndex(nFirst, nLast) : 0;
+    const uint16_t nIxti = pGlobals != nullptr ? pGlobals->GetWorksheetRangeIndex(nFirst, nLast) : 0;
     const bool bOneWorksheet = nFirst == nLast;
     GetMutableView().SetUint8(0, bOneWorksheet ? PTG_ONE_WORKSHEET : PTG_WORKSHEETS);
     GetMutableView().SetUint16(IXTI_OFFSET, nIxti);
@@ -37,8 +37,8 @@ PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
-    LK_ASSERT(pGlobals != NULL);
-    if (pGlobals == NULL)
+    LK_ASSERT_TEXT(pGlobals != nullptr, "pGlobals != NULL");
+    if (pGlobals == nullptr)
         return nullptr;
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     return std::make_unique<Coordinate3dToken>(
