@@ -26,9 +26,8 @@ const size_t MAX_CHUNK_BLOCKS = 16384;
 // alignment (8 for a cell's fields) rather than to 16 saves 8 bytes a cell.
 size_t RoundToAlignment(size_t nSize, size_t nAlignment)
 {
-    const bool bValidAlignment =
-        nAlignment != 0 && (nAlignment & (nAlignment - 1)) == 0 && nAlignment <= alignof(std::max_align_t);
-    LK_ASSERT(bValidAlignment);
+    LK_ASSERT(nAlignment != 0 && (nAlignment & (nAlignment - 1)) == 0 &&
+              nAlignment <= alignof(std::max_align_t));
     const size_t nBlockAlignment = std::max(nAlignment, alignof(void*));
     return (std::max(nSize, sizeof(void*)) + nBlockAlignment - 1) / nBlockAlignment * nBlockAlignment;
 }

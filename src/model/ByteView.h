@@ -41,18 +41,14 @@ public:
     // The nSize bytes from nOffset on, as a view of their own.
     ByteView GetSubView(size_t nOffset, size_t nSize) const
     {
-        const bool bHeld = Holds(nOffset, nSize);
-        LK_ASSERT_TEXT(bHeld, "Holds(nOffset, nSize)");
-        return bHeld ? ByteView(m_pData + nOffset, nSize) : ByteView();
+        return LK_CHECK(Holds(nOffset, nSize)) ? ByteView(m_pData + nOffset, nSize) : ByteView();
     }
 
 private:
     uint64_t Get(size_t nOffset, size_t nWidth) const
     {
         // A handler that lets the failed check carry on reads zeros, never past the end.
-        const bool bHeld = Holds(nOffset, nWidth);
-        LK_ASSERT_TEXT(bHeld, "Holds(nOffset, nWidth)");
-        if (!bHeld)
+        if (!LK_CHECK(Holds(nOffset, nWidth)))
             return 0;
         uint64_t nValue = 0;
         for (size_t i = nWidth; i-- > 0;)

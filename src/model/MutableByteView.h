@@ -24,9 +24,8 @@ public:
     // The nSize bytes from nOffset on, as a writable view of their own.
     MutableByteView GetSubView(size_t nOffset, size_t nSize) const
     {
-        const bool bHeld = Holds(nOffset, nSize);
-        LK_ASSERT_TEXT(bHeld, "Holds(nOffset, nSize)");
-        return bHeld ? MutableByteView(m_pData + nOffset, nSize) : MutableByteView();
+        return LK_CHECK(Holds(nOffset, nSize)) ? MutableByteView(m_pData + nOffset, nSize)
+                                               : MutableByteView();
     }
 
     void SetUint8(size_t nOffset, uint8_t nValue) const { Set(nOffset, 1, nValue); }
@@ -41,9 +40,7 @@ public:
     }
     void SetBytes(size_t nOffset, const void* pSource, size_t nCount) const
     {
-        const bool bHeld = Holds(nOffset, nCount);
-        LK_ASSERT_TEXT(bHeld, "Holds(nOffset, nCount)");
-        if (bHeld && nCount != 0)
+        if (LK_CHECK(Holds(nOffset, nCount)) && nCount != 0)
             std::memcpy(m_pData + nOffset, pSource, nCount);
     }
 
@@ -51,9 +48,7 @@ private:
     void Set(size_t nOffset, size_t nWidth, uint64_t nValue) const
     {
         // A handler that lets the failed check carry on writes nothing.
-        const bool bHeld = Holds(nOffset, nWidth);
-        LK_ASSERT_TEXT(bHeld, "Holds(nOffset, nWidth)");
-        if (!bHeld)
+        if (!LK_CHECK(Holds(nOffset, nWidth)))
             return;
         for (size_t i = 0; i < nWidth; ++i, nValue >>= 8)
             m_pData[nOffset + i] = static_cast<uint8_t>(nValue);

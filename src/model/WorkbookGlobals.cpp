@@ -53,9 +53,8 @@ bool WorkbookGlobals::HasStyle(const Style* pStyle) const
 uint16_t WorkbookGlobals::GetXfIndex(const Style* pStyle) const
 {
     const std::unordered_map<const Style*, uint16_t>::const_iterator it = m_styleIndex.find(pStyle);
-    const bool bStyleInTable = it != m_styleIndex.end();
-    LK_ASSERT(bStyleInTable);
-    return bStyleInTable ? static_cast<uint16_t>(FIRST_CELL_XF_INDEX + it->second) : FIRST_CELL_XF_INDEX;
+    return LK_CHECK(it != m_styleIndex.end()) ? static_cast<uint16_t>(FIRST_CELL_XF_INDEX + it->second)
+                                              : FIRST_CELL_XF_INDEX;
 }
 
 uint32_t WorkbookGlobals::AddSharedString(const std::string& sText)
@@ -83,9 +82,7 @@ uint32_t WorkbookGlobals::GetNumSharedString() const
 
 const char* WorkbookGlobals::GetSharedStringByIndex(uint32_t nIndex) const
 {
-    const bool bInTable = nIndex < m_sharedStringTable.size();
-    LK_ASSERT_TEXT(bInTable, "nIndex < m_sharedStringTable.size()");
-    return bInTable ? m_sharedStringTable[nIndex].c_str() : "";
+    return LK_CHECK(nIndex < m_sharedStringTable.size()) ? m_sharedStringTable[nIndex].c_str() : "";
 }
 
 uint32_t WorkbookGlobals::AddPicture(int32_t nFormat, const uint8_t* pData, uint32_t nDataSize)

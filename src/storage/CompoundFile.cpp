@@ -265,11 +265,10 @@ bool CompoundFile::AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector
     // In a sound file every sector belongs to one chain at most.
     const uint64_t nNumLoadedSectorAppend = ++m_nNumLoadedSectorAppend[bShort ? 1 : 0];
     const uint64_t nNumSector = GetNumSector(bShort);
-    const bool bWithinBound = nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK;
-    LK_ASSERT_TEXT(bWithinBound, "nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK");
-    if (bWithinBound)
-        pSectorChain->AppendSector(pSector);
-    return bWithinBound;
+    if (!LK_CHECK(nNumLoadedSectorAppend <= 2 * nNumSector + LOADED_SECTOR_APPEND_SLACK))
+        return false;
+    pSectorChain->AppendSector(pSector);
+    return true;
 }
 
 void CompoundFile::LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort)

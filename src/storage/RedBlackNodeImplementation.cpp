@@ -12,9 +12,7 @@ RedBlackNodeImplementation::RedBlackNodeImplementation(void* pObject, int32_t nC
 
 RedBlackNode* RedBlackNodeImplementation::GetChild(int nIndex) const
 {
-    const bool bValid = nIndex == 0 || nIndex == 1;
-    LK_ASSERT_TEXT(bValid, "nIndex == 0 || nIndex == 1");
-    return bValid ? m_pChild[nIndex] : nullptr;
+    return LK_CHECK(nIndex == 0 || nIndex == 1) ? m_pChild[nIndex] : nullptr;
 }
 
 }  // namespace Ledgerkite

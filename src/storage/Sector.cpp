@@ -124,17 +124,15 @@ const uint8_t* Sector::GetDataPointer() const
 
 void Sector::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
 {
-    const bool bHeld = m_pImplementation->Holds(nOffset, nSize);
-    LK_ASSERT_TEXT(bHeld, "nOffset + nSize <= GetDataSize()");
-    if (bHeld && nSize != 0)
+    if (LK_CHECK_TEXT(m_pImplementation->Holds(nOffset, nSize), "nOffset + nSize <= GetDataSize()") &&
+        nSize != 0)
         std::memcpy(pDestination, m_pImplementation->GetData() + nOffset, nSize);
 }
 
 void Sector::SetData(uint32_t nOffset, uint32_t nSize, const void* pSource)
 {
-    const bool bHeld = m_pImplementation->Holds(nOffset, nSize);
-    LK_ASSERT_TEXT(bHeld, "nOffset + nSize <= GetDataSize()");
-    if (bHeld && nSize != 0)
+    if (LK_CHECK_TEXT(m_pImplementation->Holds(nOffset, nSize), "nOffset + nSize <= GetDataSize()") &&
+        nSize != 0)
         std::memcpy(m_pImplementation->GetData() + nOffset, pSource, nSize);
 }
 

@@ -47,11 +47,9 @@ int SectorAllocationTable::GetNumFreeEntry() const
 
 bool SectorAllocationTable::CheckEntryIndex(int nIndex) const
 {
-    const bool bNotNegative = nIndex >= 0;
-    LK_ASSERT_TEXT(bNotNegative, "nIndex >= 0");
-    const bool bInside = nIndex < int(GetDataSize() / sizeof(int));
-    LK_ASSERT_TEXT(bInside, "nIndex < int(GetDataSize() / sizeof(int))");
-    return bNotNegative && bInside;
+    // Both checks run, so a negative index reports the one it fails.
+    const bool bNotNegative = LK_CHECK(nIndex >= 0);
+    return LK_CHECK(nIndex < int(GetDataSize() / sizeof(int))) && bNotNegative;
 }
 
 int SectorAllocationTable::GetEntry(int nIndex) const

@@ -20,14 +20,11 @@ void SectorChain::AppendSector(Sector* pSector)
 {
     LK_ASSERT(pSector->GetDataSize() == m_nSectorSize);
     // The chain's byte count is 32 bits wide and must not wrap.
-    const bool bRoom = GetNumSector() < UINT32_MAX / m_nSectorSize;
-    LK_ASSERT_TEXT(bRoom, "GetNumSector() < UINT32_MAX / m_nSectorSize");
-    if (!bRoom)
+    if (!LK_CHECK(GetNumSector() < UINT32_MAX / m_nSectorSize))
         return;
     const int32_t nSectorId = pSector->GetSectorId();
-    const bool bNewId = IsNewSectorId(nSectorId);
-    LK_ASSERT_TEXT(bNewId, "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()");
-    if (!bNewId)
+    if (!LK_CHECK_TEXT(IsNewSectorId(nSectorId),
+                       "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()"))
         return;
     if (m_bSectorIdSetInUse)
         m_sectorIdSet.Insert(nSectorId);
@@ -62,9 +59,7 @@ uint32_t SectorChain::GetNumSector() const
 
 Sector* SectorChain::GetSector(uint32_t nIndex) const
 {
-    const bool bInside = nIndex < m_pSectorVector.size();
-    LK_ASSERT_TEXT(bInside, "nIndex < m_pSectorVector.size()");
-    return bInside ? m_pSectorVector[nIndex] : nullptr;
+    return LK_CHECK(nIndex < m_pSectorVector.size()) ? m_pSectorVector[nIndex] : nullptr;
 }
 
 uint32_t SectorChain::GetSectorSize() const
@@ -80,9 +75,8 @@ uint32_t SectorChain::GetDataSize() const
 bool SectorChain::CheckRange(uint32_t nOffset, uint32_t nSize) const
 {
     const uint32_t nDataSize = GetDataSize();
-    const bool bHeld = nOffset <= nDataSize && nSize <= nDataSize - nOffset;
-    LK_ASSERT_TEXT(bHeld, "nOffset + nSize <= GetDataSize()");
-    return bHeld;
+    return LK_CHECK_TEXT(nOffset <= nDataSize && nSize <= nDataSize - nOffset,
+                         "nOffset + nSize <= GetDataSize()");
 }
 
 void SectorChain::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
@@ -134,9 +128,7 @@ void SectorChain::Write(uint32_t nSize, const void* pSource)
 
 void SectorChain::Seek(uint32_t nOffset)
 {
-    const bool bInside = nOffset <= GetDataSize();
-    LK_ASSERT_TEXT(bInside, "nOffset <= GetDataSize()");
-    if (bInside)
+    if (LK_CHECK(nOffset <= GetDataSize()))
         m_nOffset = nOffset;
 }
 

@@ -174,9 +174,7 @@ bool Stream::SetSize(uint32_t nSize)
         return false;
     const uint32_t nSectorSize = GetSectorSizeFor(nSize);
     // nSize / S + 1 sectors must still have a byte count that fits in 32 bits.
-    const bool bFits = nSize / nSectorSize < UINT32_MAX / nSectorSize;
-    LK_ASSERT_TEXT(bFits, "nSize / nSectorSize < UINT32_MAX / nSectorSize");
-    if (!bFits)
+    if (!LK_CHECK(nSize / nSectorSize < UINT32_MAX / nSectorSize))
         return false;
     const uint32_t nOldSize = m_dataStruct.nSize;
     m_dataStruct.nSize = nSize;

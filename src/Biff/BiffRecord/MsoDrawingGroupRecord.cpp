@@ -27,17 +27,12 @@ MsoDrawingGroupRecord::MsoDrawingGroupRecord(const BiffRecordHeader& header, Str
     : BiffRecord(header, pStream), m_pOfficeArtRecord(nullptr)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_MSO_DRAWING_GROUP);
-    OfficeArtRecord* pOfficeArtRecord = OfficeArtRecord::CreateFromData(GetData(), m_header.nSize);
     // A drawing group that cannot be parsed fails the same check as one of another type.
-    const bool bIsDrawingGroup =
-        pOfficeArtRecord != nullptr &&
-        pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER;
-    if (!bIsDrawingGroup)
-        delete pOfficeArtRecord;
-    LK_ASSERT_TEXT(bIsDrawingGroup,
-                   "pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER");
-    if (bIsDrawingGroup)
-        m_pOfficeArtRecord = static_cast<OfficeArtDggContainerRecord*>(pOfficeArtRecord);
+    std::unique_ptr<OfficeArtRecord> pParsed(OfficeArtRecord::CreateFromData(GetData(), m_header.nSize));
+    if (LK_CHECK_TEXT(pParsed != nullptr &&
+                          pParsed->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER,
+                      "pOfficeArtRecord->GetType() == OfficeArtRecord::TYPE_OFFICE_ART_DGG_CONTAINER"))
+        m_pOfficeArtRecord = static_cast<OfficeArtDggContainerRecord*>(pParsed.release());
 }
 
 MsoDrawingGroupRecord::~MsoDrawingGroupRecord()

@@ -2,18 +2,16 @@
 
 #include <cstdint>
 
-#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/MulCellRecord.h"
 
 namespace Ledgerkite {
 
 // MULRK: RK numbers for consecutive cells of one row: the row, the first
 // column, one RkStruct per cell, then the last column.
-class MulRkRecord : public BiffRecord {
+class MulRkRecord : public MulCellRecord {
 public:
     MulRkRecord(const BiffRecordHeader& header, Stream* pStream);
 
-    uint16_t GetRow() const;
-    uint16_t GetFirstColumn() const;
     uint16_t GetNumRk() const;
     // Entry i of GetNumRk; an i at or past the count fails a check. Callers
     // compute the column of entry i as GetFirstColumn() + i in 32 bits.
@@ -28,11 +26,7 @@ private:
     };
 #pragma pack(pop)
 
-    // rw, colFirst and colLast around the entries.
-    static const uint32_t FIXED_SIZE = 6;
-    static const uint32_t FIRST_ENTRY = 4;
-
-    bool IsEntry(uint16_t i) const;
+    bool GetEntryOffset(uint16_t i, uint32_t& nOffset) const;
 };
 
 }  // namespace Ledgerkite

@@ -5,6 +5,7 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BiffRecordHeader.h"
 #include "Biff/BiffRecord/SstRecord.h"
+#include "model/MutableByteCursor.h"
 #include "model/MutableByteView.h"
 #include "model/ReportAssertFailure.h"
 #include "model/XLUnicodeString.h"
@@ -21,11 +22,10 @@ bool IsHighSurrogate(char16_t nCodeUnit)
 }  // namespace
 
 SstLayout::SstLayout(uint32_t nStringCount)
-    : m_data(SstRecord::COUNTS_SIZE), m_nPieceSize(SstRecord::COUNTS_SIZE)
 {
-    const MutableByteView counts(m_data.data(), m_data.size());
-    counts.SetUint32(0, nStringCount);
-    counts.SetUint32(4, nStringCount);
+    MutableByteCursor counts(Append(SstRecord::COUNTS_SIZE));
+    counts.WriteUint32(nStringCount);
+    counts.WriteUint32(nStringCount);
 }
 
 SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUnits)
@@ -43,17 +43,14 @@ SstLayout::StringPosition SstLayout::AppendString(const std::u16string& sCodeUni
     position.nStreamOffset = static_cast<uint32_t>(m_data.size() + BiffRecordHeader::SIZE_ON_DISK *
                                                                        (1 + m_nContinueOffsetVector.size()));
 
-    uint8_t header[SstRecord::STRING_HEADER_SIZE] = {};
-    const MutableByteView headerView(header, sizeof(header));
-    headerView.SetUint16(0, static_cast<uint16_t>(nCch));
-    SetHighByte(true, headerView);
-    for (uint8_t nByte : header)
-        AppendByte(nByte);
+    const MutableByteView header = Append(SstRecord::STRING_HEADER_SIZE);
+    header.SetUint16(0, static_cast<uint16_t>(nCch));
+    SetHighByte(true, header);
 
     size_t nWritten = 0;
     while (nWritten < nCch) {
         if (m_nPieceSize == 0)
-            AppendByte(SstRecord::GRBIT_HIGH_BYTE);
+            Append(1).SetUint8(0, SstRecord::GRBIT_HIGH_BYTE);
         const size_t nLeft = nCch - nWritten;
         size_t nCount = std::min<size_t>(nLeft, GetPieceRoom() / 2);
         // A surrogate pair stays in one piece, so a reader that converts each
@@ -79,19 +76,20 @@ void SstLayout::BeginPiece()
     m_nPieceSize = 0;
 }
 
-void SstLayout::AppendByte(uint8_t nByte)
+MutableByteView SstLayout::Append(uint32_t nSize)
 {
-    m_data.push_back(nByte);
-    ++m_nPieceSize;
+    // resize grows the capacity geometrically, so appending stays amortised.
+    const size_t nOffset = m_data.size();
+    m_data.resize(nOffset + nSize);
+    m_nPieceSize += nSize;
+    return MutableByteView(m_data.data() + nOffset, nSize);
 }
 
 void SstLayout::AppendCodeUnits(const char16_t* pCodeUnits, uint32_t nCount)
 {
-    for (uint32_t i = 0; i < nCount; ++i) {
-        m_data.push_back(static_cast<uint8_t>(pCodeUnits[i]));
-        m_data.push_back(static_cast<uint8_t>(pCodeUnits[i] >> 8));
-    }
-    m_nPieceSize += 2 * nCount;
+    MutableByteCursor characters(Append(2 * nCount));
+    for (uint32_t i = 0; i < nCount; ++i)
+        characters.WriteUint16(pCodeUnits[i]);
 }
 
 uint32_t SstLayout::GetPieceRoom() const

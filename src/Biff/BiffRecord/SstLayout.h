@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/MutableByteView.h"
+
 namespace Ledgerkite {
 
 // Lays the shared strings out as SST data split into pieces that each fit one
@@ -41,7 +43,8 @@ public:
 
 private:
     void BeginPiece();
-    void AppendByte(uint8_t nByte);
+    // Grows the data and the piece by nSize zero bytes, which the view returned covers.
+    MutableByteView Append(uint32_t nSize);
     void AppendCodeUnits(const char16_t* pCodeUnits, uint32_t nCount);
     uint32_t GetPieceRoom() const;
 

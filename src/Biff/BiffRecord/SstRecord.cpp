@@ -73,16 +73,14 @@ uint32_t SstRecord::GetStringStreamOffset(int nIndex) const
 
 bool SstRecord::IsStringIndex(int nIndex) const
 {
-    const bool bInRange = nIndex >= 0 && static_cast<size_t>(nIndex) < m_stringVector.size();
-    LK_ASSERT_TEXT(bInRange, "nIndex < GetNumString()");
-    return bInRange;
+    return LK_CHECK_TEXT(nIndex >= 0 && static_cast<size_t>(nIndex) < m_stringVector.size(),
+                         "nIndex < GetNumString()");
 }
 
 bool SstRecord::IsLaidOutStringIndex(int nIndex) const
 {
-    const bool bInRange = nIndex >= 0 && static_cast<size_t>(nIndex) < m_nStreamOffsetVector.size();
-    LK_ASSERT_TEXT(bInRange, "nIndex < m_nStreamOffsetVector.size()");
-    return bInRange;
+    return LK_CHECK_TEXT(nIndex >= 0 && static_cast<size_t>(nIndex) < m_nStreamOffsetVector.size(),
+                         "nIndex < m_nStreamOffsetVector.size()");
 }
 
 }  // namespace Ledgerkite

@@ -21,18 +21,16 @@ const uint32_t GRBIT_SIZE = 1;
 }  // namespace
 
 SstStringReader::SstStringReader(ByteView data, const std::vector<uint32_t>& nContinueOffsetVector)
-    : m_data(data), m_nContinueOffsetVector(nContinueOffsetVector)
+    : m_data(data), m_cursor(data), m_nContinueOffsetVector(nContinueOffsetVector)
 {
 }
 
 void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 {
-    const bool bCountsHeld = m_data.Holds(0, SstRecord::COUNTS_SIZE);
-    LK_ASSERT(bCountsHeld);
-    if (!bCountsHeld)
+    const ByteView counts = m_cursor.ReadView(SstRecord::COUNTS_SIZE);
+    if (counts.GetSize() != SstRecord::COUNTS_SIZE)
         return;
-    const int32_t nUnique = m_data.GetInt32(4);
-    m_nPosition = SstRecord::COUNTS_SIZE;
+    const int32_t nUnique = counts.GetInt32(4);
     // Every string takes at least its header, so the data bounds what a
     // damaged count may make us reserve.
     if (nUnique > 0)
@@ -48,11 +46,9 @@ void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 
 bool SstStringReader::ReadString(std::string& sText)
 {
-    const bool bHeaderHeld = m_data.Holds(m_nPosition, SstRecord::STRING_HEADER_SIZE);
-    LK_ASSERT(bHeaderHeld);
-    if (!bHeaderHeld)
+    const ByteView header = m_cursor.ReadView(SstRecord::STRING_HEADER_SIZE);
+    if (header.GetSize() != SstRecord::STRING_HEADER_SIZE)
         return false;
-    const ByteView header = m_data.GetSubView(m_nPosition, SstRecord::STRING_HEADER_SIZE);
     const uint16_t nCch = header.GetUint16(0);
     const bool bHighByte = GetHighByte(header);
     const bool bRichSt = GetRichSt(header);
@@ -60,7 +56,6 @@ bool SstStringReader::ReadString(std::string& sText)
     // Phonetic blocks are not supported; a handler that carries on past the
     // check gets the block skipped.
     LK_ASSERT(fExtSt == 0);
-    m_nPosition += SstRecord::STRING_HEADER_SIZE;
 
     uint32_t nRunCount = 0;
     if (bRichSt && !ReadField(RUN_COUNT_SIZE, nRunCount))
@@ -71,7 +66,7 @@ bool SstStringReader::ReadString(std::string& sText)
 
     if (!ReadCharacters(nCch, bHighByte))
         return false;
-    if (!SkipBytes(FORMATTING_RUN_SIZE * nRunCount) || !SkipBytes(nPhoneticSize))
+    if (!m_cursor.Skip(FORMATTING_RUN_SIZE * nRunCount) || !m_cursor.Skip(nPhoneticSize))
         return false;
 
     sText.clear();
@@ -93,50 +88,36 @@ bool SstStringReader::ReadCharacters(uint16_t nCch, bool bHighByte)
         }
         const uint32_t nCharacterSize = bHighByte ? 2 : 1;
         const uint32_t nLeft = static_cast<uint32_t>(nCch - m_codeUnits.size());
-        const uint32_t nPieceBytes = GetPieceEnd() - m_nPosition;
+        const uint32_t nPieceBytes = GetPieceEnd() - GetPosition();
         const uint32_t nCount = std::min(nLeft, nPieceBytes / nCharacterSize);
         // Nothing to take means the data ended, or a piece ends inside a
         // 16-bit character: either way the string cannot be read.
-        const bool bCharactersHeld = nCount > 0;
-        LK_ASSERT(bCharactersHeld);
-        if (!bCharactersHeld)
+        if (!LK_CHECK(nCount > 0))
             return false;
-        for (uint32_t i = 0; i < nCount; ++i) {
-            const uint32_t nOffset = m_nPosition + i * nCharacterSize;
-            m_codeUnits.push_back(bHighByte ? m_data.GetUint16(nOffset) : m_data.GetUint8(nOffset));
-        }
-        m_nPosition += nCount * nCharacterSize;
+        for (uint32_t i = 0; i < nCount; ++i)
+            m_codeUnits.push_back(bHighByte ? m_cursor.ReadUint16() : m_cursor.ReadUint8());
     }
     return true;
 }
 
 bool SstStringReader::ReadField(uint32_t nWidth, uint32_t& nValue)
 {
-    const bool bFieldHeld = m_data.Holds(m_nPosition, nWidth);
-    LK_ASSERT(bFieldHeld);
-    if (!bFieldHeld)
+    const ByteView field = m_cursor.ReadView(nWidth);
+    if (field.GetSize() != nWidth)
         return false;
-    nValue = nWidth == 1   ? m_data.GetUint8(m_nPosition)
-             : nWidth == 2 ? m_data.GetUint16(m_nPosition)
-                           : m_data.GetUint32(m_nPosition);
-    m_nPosition += nWidth;
+    nValue = nWidth == 1 ? field.GetUint8(0) : nWidth == 2 ? field.GetUint16(0) : field.GetUint32(0);
     return true;
 }
 
-bool SstStringReader::SkipBytes(uint32_t nCount)
+uint32_t SstStringReader::GetPosition() const
 {
-    const bool bBytesHeld = m_data.Holds(m_nPosition, nCount);
-    LK_ASSERT(bBytesHeld);
-    if (!bBytesHeld)
-        return false;
-    m_nPosition += nCount;
-    return true;
+    return static_cast<uint32_t>(m_cursor.GetPosition());
 }
 
 void SstStringReader::SkipPiecesBehind()
 {
     while (m_nPieceIndex < m_nContinueOffsetVector.size() &&
-           m_nContinueOffsetVector[m_nPieceIndex] < m_nPosition)
+           m_nContinueOffsetVector[m_nPieceIndex] < GetPosition())
         ++m_nPieceIndex;
 }
 
@@ -144,7 +125,7 @@ bool SstStringReader::IsAtPieceStart()
 {
     SkipPiecesBehind();
     return m_nPieceIndex < m_nContinueOffsetVector.size() &&
-           m_nContinueOffsetVector[m_nPieceIndex] == m_nPosition;
+           m_nContinueOffsetVector[m_nPieceIndex] == GetPosition();
 }
 
 uint32_t SstStringReader::GetPieceEnd()
@@ -153,7 +134,7 @@ uint32_t SstStringReader::GetPieceEnd()
     // Empty CONTINUE records leave several offsets at one position; the piece
     // ends at the first offset past it.
     size_t nIndex = m_nPieceIndex;
-    while (nIndex < m_nContinueOffsetVector.size() && m_nContinueOffsetVector[nIndex] <= m_nPosition)
+    while (nIndex < m_nContinueOffsetVector.size() && m_nContinueOffsetVector[nIndex] <= GetPosition())
         ++nIndex;
     const uint32_t nEnd = nIndex < m_nContinueOffsetVector.size() ? m_nContinueOffsetVector[nIndex]
                                                                   : static_cast<uint32_t>(m_data.GetSize());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ByteCursor.h"
 #include "model/ByteView.h"
 
 namespace Ledgerkite {
@@ -32,15 +33,15 @@ private:
     bool ReadCharacters(uint16_t nCch, bool bHighByte);
     // Reads the 1-, 2- or 4-byte field at the position and steps over it.
     bool ReadField(uint32_t nWidth, uint32_t& nValue);
-    bool SkipBytes(uint32_t nCount);
+    uint32_t GetPosition() const;
     void SkipPiecesBehind();
     bool IsAtPieceStart();
     uint32_t GetPieceEnd();
 
     ByteView m_data;
+    ByteCursor m_cursor;
     const std::vector<uint32_t>& m_nContinueOffsetVector;
-    uint32_t m_nPosition = 0;
-    // Index of the first continuation offset not below m_nPosition.
+    // Index of the first continuation offset not below the cursor.
     size_t m_nPieceIndex = 0;
     // Code units of the string being read, reused from string to string.
     std::u16string m_codeUnits;

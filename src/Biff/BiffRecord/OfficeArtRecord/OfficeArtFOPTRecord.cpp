@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/ByteCursor.h"
+#include "model/MutableByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -41,16 +43,12 @@ void OfficeArtFOPTRecord::AddProperty(uint16_t opid, bool fBid, bool fComplex, u
     const uint32_t nComplexSize = fComplex ? op : 0;
     SetDataSize(m_header.recLen + ENTRY_SIZE + nComplexSize);
 
-    MutableByteView data = GetMutableDataView();
-    uint32_t nOffset = nEntryOffset;
-    data.SetUint16(nOffset, static_cast<uint16_t>(opid | nBid << 14 | nComplex << 15));
-    data.SetUint32(nOffset + 2, op);
-    nOffset += ENTRY_SIZE;
-    data.SetBytes(nOffset, complexData.data(), complexData.size());
-    nOffset += static_cast<uint32_t>(complexData.size());
-    data.SetBytes(nOffset, pComplexData, nComplexSize);
-    nOffset += nComplexSize;
-    LK_ASSERT_TEXT(nOffset == m_header.recLen, "p == m_pData + m_header.recLen");
+    MutableByteCursor cursor(GetMutableDataView(), nEntryOffset);
+    cursor.WriteUint16(static_cast<uint16_t>(opid | nBid << 14 | nComplex << 15));
+    cursor.WriteUint32(op);
+    cursor.WriteBytes(complexData.data(), complexData.size());
+    cursor.WriteBytes(pComplexData, nComplexSize);
+    LK_ASSERT_TEXT(cursor.GetPosition() == m_header.recLen, "p == m_pData + m_header.recLen");
 
     m_header.SetVersionAndInstance(FOPT_VERSION, GetInstance() + 1);
 }
@@ -58,12 +56,13 @@ void OfficeArtFOPTRecord::AddProperty(uint16_t opid, bool fBid, bool fComplex, u
 const uint8_t* OfficeArtFOPTRecord::FindProperty(uint16_t opid) const
 {
     const ByteView data = GetDataView();
-    for (uint32_t nIndex = 0; nIndex < GetInstance(); ++nIndex) {
-        const uint32_t nOffset = nIndex * ENTRY_SIZE;
-        if (!data.Holds(nOffset, ENTRY_SIZE))
-            break;
-        if ((data.GetUint16(nOffset) & OPID_MASK) == opid)
-            return data.GetData() + nOffset;
+    ByteCursor cursor(data);
+    for (uint32_t nIndex = 0; nIndex < GetInstance() && cursor.Holds(ENTRY_SIZE); ++nIndex) {
+        const size_t nEntryOffset = cursor.GetPosition();
+        const uint16_t nOpidAndFlags = cursor.ReadUint16();
+        cursor.ReadUint32();
+        if ((nOpidAndFlags & OPID_MASK) == opid)
+            return data.GetData() + nEntryOffset;
     }
     return nullptr;
 }
