@@ -6,7 +6,9 @@ namespace Ledgerkite {
 
 // A picture's two corners on a worksheet: the column and row of each with the
 // offset into them, dx in 1/1024 of the column's width, dy in 1/256 of the
-// row's height.
+// row's height. The fields are laid out as the client anchor of a shape
+// stores them after its flags.
+#pragma pack(push, 1)
 struct SheetAnchor {
     uint16_t colL;
     uint16_t dxL;
@@ -17,5 +19,6 @@ struct SheetAnchor {
     uint16_t rwB;
     uint16_t dyB;
 };
+#pragma pack(pop)
 
 }  // namespace Ledgerkite

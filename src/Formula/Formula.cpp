@@ -156,8 +156,7 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
     uint32_t nTotalSize = 0;
     for (const std::unique_ptr<Token>& pToken : m_tokenVector) {
         std::unique_ptr<ParsedExpressionRecord> pRecord = pToken->CreateParsedExpressionRecord(pGlobals);
-        LK_ASSERT_TEXT(pRecord != nullptr, "pTemp");
-        if (!pRecord)
+        if (!LK_CHECK_TEXT(pRecord != nullptr, "pTemp"))
             continue;
         nTotalSize += pRecord->GetSize();
         LK_ASSERT(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE);

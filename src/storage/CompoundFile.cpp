@@ -273,8 +273,7 @@ bool CompoundFile::AppendLoadedSector(SectorChain* pSectorChain, Sector* pSector
 
 void CompoundFile::LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort)
 {
-    LK_ASSERT(pSectorChain);
-    if (pSectorChain == nullptr)
+    if (!LK_CHECK(pSectorChain))
         return;
     while (nSectorId != SectorAllocationTable::END_OF_CHAIN) {
         Sector* pSector = GetSector(nSectorId, bShort);

@@ -98,8 +98,7 @@ bool RedBlackTree::AddObject(void* pObject)
             return true;
         RedBlackNodeImplementation* pGrandparent = pParent->m_pParent;
         // The root is always black, so a red parent has a parent of its own.
-        LK_ASSERT(pGrandparent);
-        if (pGrandparent == nullptr)
+        if (!LK_CHECK(pGrandparent))
             return true;
         RedBlackNodeImplementation* pUncle = pGrandparent->m_pChild[1 - pParent->GetSide()];
         if (!RedBlackTreeImplementation::IsRed(pUncle))

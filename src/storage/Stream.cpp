@@ -264,8 +264,7 @@ bool Stream::HasName(const std::u16string& sName) const
 void Stream::SetName(const char* szName)
 {
     const size_t nStrLen = std::strlen(szName);
-    LK_ASSERT(nStrLen < MAX_NAME_LENGTH);
-    if (nStrLen >= MAX_NAME_LENGTH)
+    if (!LK_CHECK(nStrLen < MAX_NAME_LENGTH))
         return;
     std::u16string sUnits;
     utf8::utf8to16(szName, szName + nStrLen, std::back_inserter(sUnits));

@@ -20,8 +20,7 @@ const uint32_t STRINGS_PER_BUCKET_DIVISOR = 128;
 ExtSstRecord::ExtSstRecord(uint32_t nSstStreamPosition, const SstRecord* pSstRecord)
     : BiffRecord(TYPE_EXT_SST, DSST_SIZE)
 {
-    LK_ASSERT(pSstRecord);
-    if (!pSstRecord)
+    if (!LK_CHECK(pSstRecord))
         return;
     const uint32_t nStringCount = pSstRecord->GetNumString();
     const uint32_t nStringsPerBucket = GetStringsPerBucket(nStringCount);

@@ -8,6 +8,7 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
+#include "Biff/BiffRecord/StoreOfficeArtRecord.h"
 #include "model/ReportAssertFailure.h"
 #include "model/WorkbookGlobals.h"
 
@@ -16,10 +17,7 @@ namespace Ledgerkite {
 MsoDrawingGroupRecord::MsoDrawingGroupRecord(const WorkbookGlobals* pGlobals)
     : BiffRecord(TYPE_MSO_DRAWING_GROUP, 0), m_pOfficeArtRecord(BuildDrawingGroup(pGlobals))
 {
-    const uint64_t nWriteSize = m_pOfficeArtRecord->GetWriteSize();
-    LK_ASSERT(nWriteSize <= UINT32_MAX);
-    ResizeData(static_cast<uint32_t>(nWriteSize));
-    m_pOfficeArtRecord->Write(GetData());
+    StoreOfficeArtRecord(m_pOfficeArtRecord, this);
     SetContinueOffsets();
 }
 
@@ -47,7 +45,7 @@ OfficeArtDggContainerRecord* MsoDrawingGroupRecord::BuildDrawingGroup(const Work
 {
     const uint32_t nPictures = pGlobals->GetNumPictureEntry();
     auto pDrawingGroup = std::make_unique<OfficeArtDggContainerRecord>();
-    pDrawingGroup->AddOfficeArtRecord(new OfficeArtFDGGBlockRecord(nPictures));
+    pDrawingGroup->AddOfficeArtRecord(std::make_unique<OfficeArtFDGGBlockRecord>(nPictures).release());
 
     auto pPictureStore = std::make_unique<OfficeArtBStoreContainerRecord>();
     for (uint32_t i = 0; i < nPictures; ++i) {
@@ -56,13 +54,13 @@ OfficeArtDggContainerRecord* MsoDrawingGroupRecord::BuildDrawingGroup(const Work
     }
     pDrawingGroup->AddOfficeArtRecord(pPictureStore.release());
 
-    auto pDefaults = new OfficeArtFOPTRecord();
+    auto pDefaults = std::make_unique<OfficeArtFOPTRecord>();
     pDefaults->AddProperty(0x00BF, 0, 0, 0x00080008, nullptr);  // text booleans
     pDefaults->AddProperty(0x0181, 0, 0, 0x08000041, nullptr);  // fill colour
     pDefaults->AddProperty(0x01C0, 0, 0, 0x08000040, nullptr);  // line colour
-    pDrawingGroup->AddOfficeArtRecord(pDefaults);
+    pDrawingGroup->AddOfficeArtRecord(pDefaults.release());
 
-    pDrawingGroup->AddOfficeArtRecord(new OfficeArtSplitMenuColorContainerRecord());
+    pDrawingGroup->AddOfficeArtRecord(std::make_unique<OfficeArtSplitMenuColorContainerRecord>().release());
     return pDrawingGroup.release();
 }
 

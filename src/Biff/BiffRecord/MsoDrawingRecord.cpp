@@ -3,6 +3,7 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
+#include "Biff/BiffRecord/StoreOfficeArtRecord.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -10,14 +11,14 @@ namespace Ledgerkite {
 MsoDrawingRecord::MsoDrawingRecord(const OfficeArtDgContainerRecord* pDgContainer, uint32_t nSize)
     : BiffRecord(TYPE_MSO_DRAWING, 0), m_pOfficeArtRecord(nullptr), m_anchor()
 {
-    WriteOfficeArtRecord(pDgContainer);
+    StoreOfficeArtRecord(pDgContainer, this);
     ResizeData(nSize);
 }
 
 MsoDrawingRecord::MsoDrawingRecord(const OfficeArtRecord* pOfficeArtRecord)
     : BiffRecord(TYPE_MSO_DRAWING, 0), m_pOfficeArtRecord(nullptr), m_anchor()
 {
-    WriteOfficeArtRecord(pOfficeArtRecord);
+    StoreOfficeArtRecord(pOfficeArtRecord, this);
 }
 
 MsoDrawingRecord::MsoDrawingRecord(const BiffRecordHeader& header, Stream* pStream)
@@ -30,14 +31,6 @@ MsoDrawingRecord::MsoDrawingRecord(const BiffRecordHeader& header, Stream* pStre
 MsoDrawingRecord::~MsoDrawingRecord()
 {
     delete m_pOfficeArtRecord;
-}
-
-void MsoDrawingRecord::WriteOfficeArtRecord(const OfficeArtRecord* pOfficeArtRecord)
-{
-    const uint64_t nWriteSize = pOfficeArtRecord->GetWriteSize();
-    LK_ASSERT(nWriteSize <= UINT32_MAX);
-    ResizeData(static_cast<uint32_t>(nWriteSize));
-    pOfficeArtRecord->Write(GetData());
 }
 
 const OfficeArtContainerRecord* MsoDrawingRecord::GetShapeContainer() const
@@ -61,8 +54,7 @@ const SheetAnchor* MsoDrawingRecord::GetAnchor()
         pContainer->FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET));
     if (pAnchor == nullptr)
         return nullptr;
-    m_anchor = SheetAnchor{pAnchor->GetColL(), pAnchor->GetDxL(), pAnchor->GetRwT(), pAnchor->GetDyT(),
-                           pAnchor->GetColR(), pAnchor->GetDxR(), pAnchor->GetRwB(), pAnchor->GetDyB()};
+    m_anchor = pAnchor->GetAnchor();
     return &m_anchor;
 }
 

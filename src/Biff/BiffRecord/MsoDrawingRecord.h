@@ -33,7 +33,6 @@ public:
 private:
     // The drawing or shape container parsed from the data, NULL when it is neither.
     const OfficeArtContainerRecord* GetShapeContainer() const;
-    void WriteOfficeArtRecord(const OfficeArtRecord* pOfficeArtRecord);
 
     OfficeArtRecord* m_pOfficeArtRecord;
     SheetAnchor m_anchor;

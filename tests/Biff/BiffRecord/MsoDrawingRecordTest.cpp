@@ -31,18 +31,20 @@ using TestSupport::Hex;
 
 namespace {
 
-OfficeArtSpContainerRecord* MakePictureShape(uint32_t nIndex, uint32_t nBlipId, uint16_t colL)
+std::unique_ptr<OfficeArtSpContainerRecord> MakePictureShape(uint32_t nIndex, uint32_t nBlipId, uint16_t colL)
 {
-    auto pShape = new OfficeArtSpContainerRecord();
-    pShape->AddOfficeArtRecord(new OfficeArtFSPRecord(75, 1025 + nIndex, false, false, true, true));
-    auto pFopt = new OfficeArtFOPTRecord();
+    auto pShape = std::make_unique<OfficeArtSpContainerRecord>();
+    pShape->AddOfficeArtRecord(
+        std::make_unique<OfficeArtFSPRecord>(75, 1025 + nIndex, false, false, true, true).release());
+    auto pFopt = std::make_unique<OfficeArtFOPTRecord>();
     pFopt->AddProperty(0x007F, false, false, 0x01FB0080, nullptr);
     pFopt->AddProperty(0x0104, true, false, nBlipId, nullptr);
     const uint8_t name[20] = {'P', 0, 'i', 0, 'c', 0, 't', 0, 'u', 0, 'r', 0, 'e', 0, ' ', 0, '1', 0};
     pFopt->AddProperty(0x0380, true, true, sizeof(name), name);
-    pShape->AddOfficeArtRecord(pFopt);
-    pShape->AddOfficeArtRecord(new OfficeArtClientAnchorSheetRecord(colL, 0, 1, 0, colL + 3, 128, 5, 256));
-    pShape->AddOfficeArtRecord(new OfficeArtClientDataRecord());
+    pShape->AddOfficeArtRecord(pFopt.release());
+    pShape->AddOfficeArtRecord(
+        std::make_unique<OfficeArtClientAnchorSheetRecord>(colL, 0, 1, 0, colL + 3, 128, 5, 256).release());
+    pShape->AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
     return pShape;
 }
 
@@ -53,17 +55,18 @@ std::unique_ptr<OfficeArtDgContainerRecord> MakeDrawing(OfficeArtSpContainerReco
                                                         uint32_t* pFirstPart)
 {
     auto pDrawing = std::make_unique<OfficeArtDgContainerRecord>();
-    pDrawing->AddOfficeArtRecord(new OfficeArtFDGRecord());
-    auto pGroup = new OfficeArtSpgrContainerRecord();
-    auto pGroupShape = new OfficeArtSpContainerRecord();
-    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
-    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
-    pGroup->AddOfficeArtRecord(pGroupShape);
-    pGroup->AddOfficeArtRecord(MakePictureShape(0, 1, 2));
+    pDrawing->AddOfficeArtRecord(std::make_unique<OfficeArtFDGRecord>().release());
+    auto pGroup = std::make_unique<OfficeArtSpgrContainerRecord>();
+    auto pGroupShape = std::make_unique<OfficeArtSpContainerRecord>();
+    pGroupShape->AddOfficeArtRecord(std::make_unique<OfficeArtFSPGRRecord>().release());
+    pGroupShape->AddOfficeArtRecord(
+        std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false).release());
+    pGroup->AddOfficeArtRecord(pGroupShape.release());
+    pGroup->AddOfficeArtRecord(MakePictureShape(0, 1, 2).release());
     *pFirstPart = static_cast<uint32_t>(pGroup->GetWriteSize() + pDrawing->GetWriteSize());
-    *ppSecondShape = MakePictureShape(1, 2, 9);
+    *ppSecondShape = MakePictureShape(1, 2, 9).release();
     pGroup->AddOfficeArtRecord(*ppSecondShape);
-    pDrawing->AddOfficeArtRecord(pGroup);
+    pDrawing->AddOfficeArtRecord(pGroup.release());
     return pDrawing;
 }
 
@@ -118,8 +121,9 @@ TEST(MsoDrawingRecord, SplitDrawingReadsBackPieceByPiece)
 TEST(MsoDrawingRecord, GroupShapeAloneHasNoAnchor)
 {
     auto pGroupShape = std::make_unique<OfficeArtSpContainerRecord>();
-    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
-    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
+    pGroupShape->AddOfficeArtRecord(std::make_unique<OfficeArtFSPGRRecord>().release());
+    pGroupShape->AddOfficeArtRecord(
+        std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false).release());
     MsoDrawingRecord written(pGroupShape.get());
     const std::unique_ptr<MsoDrawingRecord> pRead = TestSupport::WriteAndReadBack<MsoDrawingRecord>(written);
     EXPECT_EQ(pRead->GetAnchor(), nullptr);

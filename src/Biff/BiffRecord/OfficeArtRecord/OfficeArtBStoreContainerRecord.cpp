@@ -1,5 +1,7 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
 
+#include <memory>
+
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -19,11 +21,12 @@ OfficeArtBStoreContainerRecord::OfficeArtBStoreContainerRecord(const OfficeArtRe
 
 void OfficeArtBStoreContainerRecord::AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRecord)
 {
-    const bool bIsFbse = pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE;
-    LK_ASSERT_TEXT(bIsFbse, "pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE");
-    if (!bIsFbse)
+    // Owned from here on, so a refused record is freed whether the check throws or carries on.
+    std::unique_ptr<OfficeArtRecord> pChild(pOfficeArtRecord);
+    if (!LK_CHECK_TEXT(pChild->GetType() == TYPE_OFFICE_ART_FBSE,
+                       "pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE"))
         return;
-    OfficeArtContainerRecord::AddOfficeArtRecord(pOfficeArtRecord);
+    OfficeArtContainerRecord::AddOfficeArtRecord(pChild.release());
     m_header.SetVersionAndInstance(m_header.GetVersion(), GetNumOfficeArtRecord());
 }
 

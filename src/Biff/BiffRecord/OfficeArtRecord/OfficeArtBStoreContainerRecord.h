@@ -14,7 +14,8 @@ public:
     OfficeArtBStoreContainerRecord(const OfficeArtRecordHeader* pHeader, const void* pData,
                                    uint32_t nDataSize, uint32_t nDepth = 0);
 
-    // Takes FBSE records only; recInstance counts them.
+    // Takes FBSE records only (any other fails a check and is deleted);
+    // recInstance counts them.
     void AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRecord) override;
 };
 

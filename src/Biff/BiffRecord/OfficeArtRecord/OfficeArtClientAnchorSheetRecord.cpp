@@ -12,18 +12,24 @@ const uint16_t ANCHOR_FLAGS = 2;
 OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(uint16_t colL, uint16_t dxL, uint16_t rwT,
                                                                    uint16_t dyT, uint16_t colR, uint16_t dxR,
                                                                    uint16_t rwB, uint16_t dyB)
+    : OfficeArtClientAnchorSheetRecord(SheetAnchor{colL, dxL, rwT, dyT, colR, dxR, rwB, dyB})
+{
+}
+
+OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(const SheetAnchor& anchor)
     : OfficeArtRecord(TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET, DATA_SIZE)
 {
-    MutableByteView data = GetMutableDataView();
-    data.SetUint16(0, ANCHOR_FLAGS);
-    data.SetUint16(2, colL);
-    data.SetUint16(4, dxL);
-    data.SetUint16(6, rwT);
-    data.SetUint16(8, dyT);
-    data.SetUint16(10, colR);
-    data.SetUint16(12, dxR);
-    data.SetUint16(14, rwB);
-    data.SetUint16(16, dyB);
+    const MutableByteView data = GetMutableDataView();
+    data.SetUint16(offsetof(DataStruct, flags), ANCHOR_FLAGS);
+    const MutableByteView fields = data.GetSubView(offsetof(DataStruct, anchor), sizeof(SheetAnchor));
+    fields.SetUint16(offsetof(SheetAnchor, colL), anchor.colL);
+    fields.SetUint16(offsetof(SheetAnchor, dxL), anchor.dxL);
+    fields.SetUint16(offsetof(SheetAnchor, rwT), anchor.rwT);
+    fields.SetUint16(offsetof(SheetAnchor, dyT), anchor.dyT);
+    fields.SetUint16(offsetof(SheetAnchor, colR), anchor.colR);
+    fields.SetUint16(offsetof(SheetAnchor, dxR), anchor.dxR);
+    fields.SetUint16(offsetof(SheetAnchor, rwB), anchor.rwB);
+    fields.SetUint16(offsetof(SheetAnchor, dyB), anchor.dyB);
 }
 
 OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(const OfficeArtRecordHeader* pHeader,
@@ -31,6 +37,11 @@ OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(const OfficeA
     : OfficeArtRecord(pHeader, pData, nDataSize)
 {
     LK_ASSERT(m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET);
+}
+
+SheetAnchor OfficeArtClientAnchorSheetRecord::GetAnchor() const
+{
+    return SheetAnchor{GetColL(), GetDxL(), GetRwT(), GetDyT(), GetColR(), GetDxR(), GetRwB(), GetDyB()};
 }
 
 }  // namespace Ledgerkite

@@ -76,10 +76,15 @@ uint8_t* OfficeArtContainerRecord::Write(uint8_t* p) const
 
 void OfficeArtContainerRecord::AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRecord)
 {
-    const uint64_t nRecLen = m_header.recLen + pOfficeArtRecord->GetWriteSize();
-    LK_ASSERT(nRecLen <= UINT32_MAX);
+    // Owned from here on: a child refused by the size check, or one the vector
+    // cannot make room for, is freed rather than lost.
+    std::unique_ptr<OfficeArtRecord> pChild(pOfficeArtRecord);
+    const uint64_t nRecLen = m_header.recLen + pChild->GetWriteSize();
+    if (!LK_CHECK(nRecLen <= UINT32_MAX))
+        return;
+    m_pOfficeArtRecordVector.push_back(pChild.get());
+    pChild.release();
     m_header.recLen = static_cast<uint32_t>(nRecLen);
-    m_pOfficeArtRecordVector.push_back(pOfficeArtRecord);
 }
 
 uint16_t OfficeArtContainerRecord::GetNumOfficeArtRecord() const

@@ -22,7 +22,8 @@ public:
     bool IsContainer() const override;
     uint64_t GetWriteSize() const override;
     uint8_t* Write(uint8_t* p) const override;
-    // Appends a complete child, which the container owns from now on.
+    // Appends a complete child. The container owns it from the call on: a
+    // child it refuses is deleted.
     virtual void AddOfficeArtRecord(OfficeArtRecord* pOfficeArtRecord);
 
     // The number of children, at most 0xFFFF: those GetOfficeArtRecord can index.

@@ -36,8 +36,7 @@ PtgArea3dRecord::PtgArea3dRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgArea3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
-    LK_ASSERT_TEXT(pGlobals != nullptr, "pGlobals != NULL");
-    if (pGlobals == nullptr)
+    if (!LK_CHECK_TEXT(pGlobals != nullptr, "pGlobals != NULL"))
         return nullptr;
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     const Area area(ReadCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET),

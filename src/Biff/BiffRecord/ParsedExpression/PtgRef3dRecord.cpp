@@ -37,8 +37,7 @@ PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
 
 std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
-    LK_ASSERT_TEXT(pGlobals != nullptr, "pGlobals != NULL");
-    if (pGlobals == nullptr)
+    if (!LK_CHECK_TEXT(pGlobals != nullptr, "pGlobals != NULL"))
         return nullptr;
     const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
     return std::make_unique<Coordinate3dToken>(

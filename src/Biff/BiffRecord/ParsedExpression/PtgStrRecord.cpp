@@ -13,8 +13,7 @@ const uint16_t HEADER_SIZE = 3;
 
 uint16_t GetStoredSize(const uint8_t* pData, uint16_t nDataSize)
 {
-    LK_ASSERT_TEXT(HEADER_SIZE <= nDataSize, "m_nSize <= nDataSize");
-    if (nDataSize < HEADER_SIZE)
+    if (!LK_CHECK_TEXT(HEADER_SIZE <= nDataSize, "m_nSize <= nDataSize"))
         return HEADER_SIZE;
     const uint32_t nSize = 1 + GetStoredShortXLUnicodeStringSize(ByteView(pData + 1, nDataSize - 1));
     LK_ASSERT_TEXT(nSize <= nDataSize, "m_nSize <= nDataSize");

@@ -52,20 +52,23 @@ const OfficeArtContainerRecord& AsContainer(const OfficeArtRecord& record)
 std::unique_ptr<OfficeArtDgContainerRecord> MakeDrawing()
 {
     auto pDrawing = std::make_unique<OfficeArtDgContainerRecord>();
-    pDrawing->AddOfficeArtRecord(new OfficeArtFDGRecord());
-    auto pGroup = new OfficeArtSpgrContainerRecord();
-    auto pGroupShape = new OfficeArtSpContainerRecord();
-    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
-    pGroup->AddOfficeArtRecord(pGroupShape);
-    auto pPicture = new OfficeArtSpContainerRecord();
-    pPicture->AddOfficeArtRecord(new OfficeArtFSPRecord(75, 1025, false, false, true, true));
-    auto pFopt = new OfficeArtFOPTRecord();
+    pDrawing->AddOfficeArtRecord(std::make_unique<OfficeArtFDGRecord>().release());
+    auto pGroup = std::make_unique<OfficeArtSpgrContainerRecord>();
+    auto pGroupShape = std::make_unique<OfficeArtSpContainerRecord>();
+    pGroupShape->AddOfficeArtRecord(
+        std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false).release());
+    pGroup->AddOfficeArtRecord(pGroupShape.release());
+    auto pPicture = std::make_unique<OfficeArtSpContainerRecord>();
+    pPicture->AddOfficeArtRecord(
+        std::make_unique<OfficeArtFSPRecord>(75, 1025, false, false, true, true).release());
+    auto pFopt = std::make_unique<OfficeArtFOPTRecord>();
     pFopt->AddProperty(0x0104, true, false, 1, nullptr);
-    pPicture->AddOfficeArtRecord(pFopt);
-    pPicture->AddOfficeArtRecord(new OfficeArtClientAnchorSheetRecord(1, 512, 2, 0, 3, 768, 4, 128));
-    pPicture->AddOfficeArtRecord(new OfficeArtClientDataRecord());
-    pGroup->AddOfficeArtRecord(pPicture);
-    pDrawing->AddOfficeArtRecord(pGroup);
+    pPicture->AddOfficeArtRecord(pFopt.release());
+    pPicture->AddOfficeArtRecord(
+        std::make_unique<OfficeArtClientAnchorSheetRecord>(1, 512, 2, 0, 3, 768, 4, 128).release());
+    pPicture->AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
+    pGroup->AddOfficeArtRecord(pPicture.release());
+    pDrawing->AddOfficeArtRecord(pGroup.release());
     return pDrawing;
 }
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,11 +20,15 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
+#include "CarryOnAfterFailedChecks.h"
+#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/Picture.h"
 #include "model/PictureEntry.h"
 
 using namespace Ledgerkite;
+using TestSupport::CarryOnAfterFailedChecks;
+using TestSupport::FailsCheck;
 using TestSupport::Hex;
 
 namespace {
@@ -97,11 +102,13 @@ TEST(OfficeArtRecordWriter, WritesTheFixedByteImages)
 
 TEST(OfficeArtRecordWriter, ContainersCountTheChildrenAddedBottomUp)
 {
-    auto pShape = new OfficeArtSpContainerRecord();
-    pShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
-    pShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
+    auto pShape = std::make_unique<OfficeArtSpContainerRecord>();
+    pShape->AddOfficeArtRecord(std::make_unique<OfficeArtFSPGRRecord>().release());
+    pShape->AddOfficeArtRecord(
+        std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false).release());
     OfficeArtSpgrContainerRecord group;
-    group.AddOfficeArtRecord(pShape);
+    OfficeArtSpContainerRecord* pAdded = pShape.get();
+    group.AddOfficeArtRecord(pShape.release());
 
     EXPECT_EQ(group.GetHeader().recLen, 8u + 24 + 16);
     EXPECT_EQ(group.GetWriteSize(), 8u + 8 + 24 + 16);
@@ -109,7 +116,7 @@ TEST(OfficeArtRecordWriter, ContainersCountTheChildrenAddedBottomUp)
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 16),
               Hex("0F 00 03 F0 30 00 00 00 0F 00 04 F0 28 00 00 00"));
     EXPECT_EQ(group.GetNumOfficeArtRecord(), 1);
-    EXPECT_EQ(group.GetOfficeArtRecord(0), pShape);
+    EXPECT_EQ(group.GetOfficeArtRecord(0), pAdded);
     try {
         group.GetOfficeArtRecord(1);
         ADD_FAILURE();
@@ -197,18 +204,41 @@ TEST(OfficeArtRecordWriter, PictureStoreCountsItsEntriesAndTakesNothingElse)
     const std::vector<uint8_t> picture = Hex("01 02 03");
     const PictureEntry entry = {static_cast<int32_t>(Picture::FORMAT_PNG), picture.data(), 3};
     OfficeArtBStoreContainerRecord store;
-    store.AddOfficeArtRecord(new OfficeArtFBSERecord(&entry));
-    store.AddOfficeArtRecord(new OfficeArtFBSERecord(&entry));
+    store.AddOfficeArtRecord(std::make_unique<OfficeArtFBSERecord>(&entry).release());
+    store.AddOfficeArtRecord(std::make_unique<OfficeArtFBSERecord>(&entry).release());
     EXPECT_EQ(store.GetHeader().nBitMask, 0x002F);
     EXPECT_EQ(store.GetHeader().recLen, 2 * (69u + 3));
 
-    const auto pOther = std::make_unique<OfficeArtClientDataRecord>();
-    try {
-        store.AddOfficeArtRecord(pOther.get());
-        ADD_FAILURE();
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("'pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE'\n"),
-                  std::string::npos);
+    // The store owns what it is handed from the call on, so a refused record
+    // is freed (LeakSanitizer watches this) both when the check throws and
+    // when the handler carries on.
+    EXPECT_TRUE(
+        FailsCheck([&] { store.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release()); },
+                   "pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE"));
+    {
+        CarryOnAfterFailedChecks carryOn;
+        store.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
+        EXPECT_EQ(1, carryOn.GetFailedChecks());
     }
     EXPECT_EQ(store.GetNumOfficeArtRecord(), 2);
+    EXPECT_EQ(store.GetHeader().nBitMask, 0x002F);
+    EXPECT_EQ(store.GetHeader().recLen, 2 * (69u + 3));
+}
+
+TEST(OfficeArtRecordWriter, ContainerFreesAChildWhoseSizeItCannotCount)
+{
+    // A read container whose recLen leaves less room than the 8 bytes of an empty child.
+    const OfficeArtRecordHeader header = {0x000F, OfficeArtRecord::TYPE_OFFICE_ART_SP_CONTAINER,
+                                          UINT32_MAX - 7};
+    OfficeArtSpContainerRecord shape(&header, nullptr, 0);
+    EXPECT_TRUE(
+        FailsCheck([&] { shape.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release()); },
+                   "nRecLen <= UINT32_MAX"));
+    {
+        CarryOnAfterFailedChecks carryOn;
+        shape.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
+        EXPECT_EQ(1, carryOn.GetFailedChecks());
+    }
+    EXPECT_EQ(shape.GetNumOfficeArtRecord(), 0);
+    EXPECT_EQ(shape.GetHeader().recLen, UINT32_MAX - 7);
 }
