@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Biff/BiffRecord/ColourIndex.h"
 #include "Biff/BiffRecordList.h"
 #include "model/WorkbookGlobals.h"
 
@@ -20,14 +21,13 @@ class MsoDrawingGroupRecord;
 // WorkbookGlobals.
 class BiffWorkbookGlobals : public WorkbookGlobals {
 public:
-    // Colour indexes of the file: 0-7 the basic colours, 8-63 the palette,
-    // then system colours and the automatic font colour.
-    static constexpr uint16_t NUM_DEFAULT_PALETTE_ENTRY = 8;
-    static constexpr uint16_t NUM_CUSTOM_PALETTE_ENTRY = 56;
-    static constexpr uint16_t PALETTE_INDEX_DEFAULT_FOREGROUND = 0x40;
-    static constexpr uint16_t PALETTE_INDEX_DEFAULT_BACKGROUND = 0x41;
-    static constexpr uint16_t PALETTE_INDEX_DEFAULT_TOOL_TIP_TEXT = 0x51;
-    static constexpr uint16_t PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC = 0x7FFF;
+    // Colour indexes of the file, under the names the globals have always given them.
+    static constexpr uint16_t NUM_DEFAULT_PALETTE_ENTRY = ColourIndex::NUM_DEFAULT_PALETTE_ENTRY;
+    static constexpr uint16_t NUM_CUSTOM_PALETTE_ENTRY = ColourIndex::NUM_CUSTOM_PALETTE_ENTRY;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_FOREGROUND = ColourIndex::DEFAULT_FOREGROUND;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_BACKGROUND = ColourIndex::DEFAULT_BACKGROUND;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_TOOL_TIP_TEXT = ColourIndex::DEFAULT_TOOL_TIP_TEXT;
+    static constexpr uint16_t PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC = ColourIndex::DEFAULT_FONT_AUTOMATIC;
 
     BiffWorkbookGlobals() = delete;
     ~BiffWorkbookGlobals() override;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffRecord/ColourIndex.h"
 #include "model/Color.h"
 
 namespace Ledgerkite {
@@ -12,7 +12,7 @@ namespace Ledgerkite {
 class DefaultPalette {
 public:
     static constexpr uint16_t NUM_COLOUR =
-        BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY;
+        ColourIndex::NUM_DEFAULT_PALETTE_ENTRY + ColourIndex::NUM_CUSTOM_PALETTE_ENTRY;
 
     // nColourIndex must be below NUM_COLOUR.
     static Color GetColour(uint16_t nColourIndex);

@@ -95,6 +95,22 @@ uint32_t Write(const std::string& sText, MutableByteView output, const StringFor
     return nSize;
 }
 
+uint32_t GetAsciiSize(const std::string& sAscii, const StringForm& form)
+{
+    return form.GetHeaderSize() + static_cast<uint32_t>(sAscii.size());
+}
+
+uint32_t WriteAscii(const std::string& sAscii, MutableByteView output, const StringForm& form)
+{
+    if (form.nCountSize == 1)
+        output.SetUint8(0, static_cast<uint8_t>(sAscii.size()));
+    else
+        output.SetUint16(0, static_cast<uint16_t>(sAscii.size()));
+    output.SetUint8(form.nCountSize, 0);
+    output.SetBytes(form.GetHeaderSize(), sAscii.data(), sAscii.size());
+    return GetAsciiSize(sAscii, form);
+}
+
 }  // namespace
 
 uint32_t GetShortXLUnicodeStringSize(const std::string& sText)
@@ -132,6 +148,26 @@ uint32_t StringToShortXLUnicodeString(const std::string& sText, MutableByteView 
 uint32_t StringToXLUnicodeString(const std::string& sText, MutableByteView output)
 {
     return Write(sText, output, LONG_FORM);
+}
+
+uint32_t GetAsciiShortXLUnicodeStringSize(const std::string& sAscii)
+{
+    return GetAsciiSize(sAscii, SHORT_FORM);
+}
+
+uint32_t GetAsciiXLUnicodeStringSize(const std::string& sAscii)
+{
+    return GetAsciiSize(sAscii, LONG_FORM);
+}
+
+uint32_t AsciiToShortXLUnicodeString(const std::string& sAscii, MutableByteView output)
+{
+    return WriteAscii(sAscii, output, SHORT_FORM);
+}
+
+uint32_t AsciiToXLUnicodeString(const std::string& sAscii, MutableByteView output)
+{
+    return WriteAscii(sAscii, output, LONG_FORM);
 }
 
 bool GetHighByte(ByteView richString)

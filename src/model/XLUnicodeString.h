@@ -42,6 +42,15 @@ std::string XLUnicodeStringToString(ByteView stored);
 uint32_t StringToShortXLUnicodeString(const std::string& sText, MutableByteView output);
 uint32_t StringToXLUnicodeString(const std::string& sText, MutableByteView output);
 
+// The same forms with 8-bit characters (fHighByte clear), for ASCII text, whose
+// bytes are its characters: the size (2 + n and 3 + n bytes), and the writers,
+// which return the bytes written. Nothing is cut: the caller keeps the text
+// within the form's count.
+uint32_t GetAsciiShortXLUnicodeStringSize(const std::string& sAscii);
+uint32_t GetAsciiXLUnicodeStringSize(const std::string& sAscii);
+uint32_t AsciiToShortXLUnicodeString(const std::string& sAscii, MutableByteView output);
+uint32_t AsciiToXLUnicodeString(const std::string& sAscii, MutableByteView output);
+
 // Flags of an XLUnicodeRichExtendedString (16-bit cch, then the flags byte).
 bool GetHighByte(ByteView richString);
 bool GetExtSt(ByteView richString);

@@ -1,6 +1,8 @@
 #include "Biff/BiffRecord/Font.h"
 
-#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffRecord/ColourIndex.h"
+#include "Biff/BiffRecord/TrailingName.h"
+#include "Biff/FileUnits.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Style.h"
 #include "model/XLUnicodeString.h"
@@ -21,7 +23,6 @@ const uint16_t GRBIT_ITALIC = 0x0002;
 const uint16_t BLS_NORMAL = 400;
 const uint16_t BLS_BOLD = 700;
 const uint8_t B_FAMILY_SWISS = 2;
-const int32_t TWIPS_PER_PIXEL = 15;
 
 // The underline kinds of the model and their uls bytes, in the order of the kinds.
 const uint8_t ULS_BY_UNDERLINE[Style::NUM_UNDERLINE] = {0x00, 0x01, 0x02, 0x21, 0x22};
@@ -36,11 +37,9 @@ Font::Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBo
     data.SetUint16(OFFSET_DY_HEIGHT, dyHeight);
     data.SetUint16(OFFSET_GRBIT, static_cast<uint16_t>((bGrbitBit0 ? 1 : 0) | (bItalic ? GRBIT_ITALIC : 0)));
 
-    LK_ASSERT_TEXT((nColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY &&
-                    nColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY +
-                                       BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY) ||
-                       nColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_TOOL_TIP_TEXT ||
-                       nColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC,
+    LK_ASSERT_TEXT(ColourIndex::IsCustomPaletteEntry(nColourIndex) ||
+                       nColourIndex == ColourIndex::DEFAULT_TOOL_TIP_TEXT ||
+                       nColourIndex == ColourIndex::DEFAULT_FONT_AUTOMATIC,
                    "nColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY && "
                    "nColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + "
                    "BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY || "
@@ -53,25 +52,23 @@ Font::Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBo
     data.SetUint8(OFFSET_ULS, bKnownUnderline ? ULS_BY_UNDERLINE[nUnderline] : 0x00);
     data.SetUint8(OFFSET_B_FAMILY, B_FAMILY_SWISS);
     data.SetUint8(OFFSET_UNUSED_BYTE, nUnusedByte);
-    StringToShortXLUnicodeString(sName, data.GetSubView(OFFSET_NAME, m_header.nSize - OFFSET_NAME));
+    TrailingName::Write(sName, *this, OFFSET_NAME);
 }
 
 Font::Font(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_FONT);
-    LK_ASSERT(m_header.nSize >= OFFSET_NAME + 2);
-    const uint32_t nNameSize = GetStoredShortXLUnicodeStringSize(GetDataView().GetSubView(OFFSET_NAME, 2));
-    LK_ASSERT(nNameSize <= m_header.nSize - OFFSET_NAME);
+    TrailingName::Check(*this, OFFSET_NAME);
 }
 
 std::string Font::GetName() const
 {
-    return ShortXLUnicodeStringToString(GetDataView().GetSubView(OFFSET_NAME, m_header.nSize - OFFSET_NAME));
+    return TrailingName::Read(*this, OFFSET_NAME);
 }
 
 int32_t Font::GetSize() const
 {
-    return GetDataView().GetUint16(OFFSET_DY_HEIGHT) / TWIPS_PER_PIXEL;
+    return FileUnits::FromFontHeight(GetDataView().GetUint16(OFFSET_DY_HEIGHT));
 }
 
 bool Font::GetBold() const

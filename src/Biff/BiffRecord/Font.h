@@ -19,7 +19,8 @@ public:
     Font(const BiffRecordHeader& header, Stream* pStream);
 
     std::string GetName() const;
-    // Pixels: the height in twentieths of a point divided by 15.
+    // Pixels: the height in twentieths of a point divided by 15, at most 255
+    // (the largest font size of the model).
     int32_t GetSize() const;
     bool GetBold() const;
     bool GetItalic() const;

@@ -1,7 +1,7 @@
 #include "Biff/BiffRecord/PaletteRecord.h"
 
 #include "Biff/BiffRecord/BiffRecord.h"
-#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffRecord/ColourIndex.h"
 #include "Biff/DefaultPalette.h"
 #include "model/Color.h"
 #include "model/ReportAssertFailure.h"
@@ -30,12 +30,11 @@ bool PaletteRecord::LookUpColour(const BiffRecord* pPaletteRecord, uint16_t nCol
 {
     if (nColourIndex >= DefaultPalette::NUM_COLOUR)
         return false;
-    if (nColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY || pPaletteRecord == nullptr) {
+    if (nColourIndex < ColourIndex::NUM_DEFAULT_PALETTE_ENTRY || pPaletteRecord == nullptr) {
         *pColour = DefaultPalette::GetColour(nColourIndex);
         return true;
     }
-    const uint32_t nRgb =
-        GetColour(pPaletteRecord, nColourIndex - BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY);
+    const uint32_t nRgb = GetColour(pPaletteRecord, nColourIndex - ColourIndex::NUM_DEFAULT_PALETTE_ENTRY);
     *pColour =
         Color(static_cast<uint8_t>(nRgb), static_cast<uint8_t>(nRgb >> 8), static_cast<uint8_t>(nRgb >> 16));
     return true;

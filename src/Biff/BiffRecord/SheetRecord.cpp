@@ -5,6 +5,7 @@
 
 #include <utf8.h>
 
+#include "Biff/BiffRecord/TrailingName.h"
 #include "model/ReportAssertFailure.h"
 #include "model/XLUnicodeString.h"
 
@@ -28,26 +29,19 @@ SheetRecord::SheetRecord(std::string sName) : BiffRecord(TYPE_SHEET, 0)
     const size_t nCch = units.size();
     LK_ASSERT(nCch <= SHORT_XL_UNICODE_STRING_MAX_CCH);
 
-    if (!IsAscii(units)) {
+    if (IsAscii(units)) {
+        ResizeData(OFFSET_NAME + GetAsciiShortXLUnicodeStringSize(sName));
+        TrailingName::WriteAscii(sName, *this, OFFSET_NAME);
+    } else {
         ResizeData(OFFSET_NAME + GetShortXLUnicodeStringSize(sName));
-        StringToShortXLUnicodeString(
-            sName, GetMutableDataView().GetSubView(OFFSET_NAME, m_header.nSize - OFFSET_NAME));
-        return;
+        TrailingName::Write(sName, *this, OFFSET_NAME);
     }
-    // cch, flags 0 (8-bit characters), one byte per character.
-    ResizeData(OFFSET_NAME + 2 + static_cast<uint32_t>(nCch));
-    const MutableByteView data = GetMutableDataView();
-    data.SetUint8(OFFSET_NAME, static_cast<uint8_t>(nCch));
-    for (size_t i = 0; i < nCch; ++i)
-        data.SetUint8(OFFSET_NAME + 2 + i, static_cast<uint8_t>(units[i]));
 }
 
 SheetRecord::SheetRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_SHEET);
-    LK_ASSERT(m_header.nSize >= OFFSET_NAME + 2);
-    const uint32_t nNameSize = GetStoredShortXLUnicodeStringSize(GetDataView().GetSubView(OFFSET_NAME, 2));
-    LK_ASSERT(nNameSize <= m_header.nSize - OFFSET_NAME);
+    TrailingName::Check(*this, OFFSET_NAME);
 }
 
 void SheetRecord::SetStreamPosition(uint32_t nStreamPosition)
@@ -57,7 +51,7 @@ void SheetRecord::SetStreamPosition(uint32_t nStreamPosition)
 
 std::string SheetRecord::GetName() const
 {
-    return ShortXLUnicodeStringToString(GetDataView().GetSubView(OFFSET_NAME, m_header.nSize - OFFSET_NAME));
+    return TrailingName::Read(*this, OFFSET_NAME);
 }
 
 }  // namespace Ledgerkite

@@ -1,6 +1,6 @@
 #include "Biff/BiffRecord/XF.h"
 
-#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffRecord/ColourIndex.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -59,18 +59,16 @@ XF::XF(uint16_t nFontPosition, uint16_t nBackgroundColourIndex, bool bHasXFExt)
     data.SetUint16(OFFSET_IFNT, nFontPosition < 4 ? nFontPosition : static_cast<uint16_t>(nFontPosition + 1));
     data.SetUint16(OFFSET_PROTECTION, F_LOCKED);
 
-    LK_ASSERT_TEXT((nBackgroundColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY &&
-                    nBackgroundColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY +
-                                                 BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY) ||
-                       nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND ||
-                       nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_BACKGROUND,
+    LK_ASSERT_TEXT(ColourIndex::IsCustomPaletteEntry(nBackgroundColourIndex) ||
+                       nBackgroundColourIndex == ColourIndex::DEFAULT_FOREGROUND ||
+                       nBackgroundColourIndex == ColourIndex::DEFAULT_BACKGROUND,
                    "nBackgroundColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY && "
                    "nBackgroundColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + "
                    "BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY || "
                    "nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND || "
                    "nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_BACKGROUND");
     uint32_t nBorderColoursAndFill = 0;
-    if (nBackgroundColourIndex != BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND) {
+    if (nBackgroundColourIndex != ColourIndex::DEFAULT_FOREGROUND) {
         nBorderColoursAndFill = FILL_SOLID;
         data.SetUint16(OFFSET_FILL_COLOURS, static_cast<uint16_t>(Bits(nBackgroundColourIndex, 7, 0) |
                                                                   Bits(ICV_BACK_CELL_FILL, 7, 7)));

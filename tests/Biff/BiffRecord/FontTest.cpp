@@ -65,7 +65,10 @@ TEST(Font, InterpretsStoredFields)
         {"D1 00 00 00 FF 7F BB 02 00 00 03 02 00 00", 13, false, false, Style::UNDERLINE_NONE},
         {"00 00 02 00 FF 7F E8 03 00 00 01 02 00 00", 0, true, true, Style::UNDERLINE_SINGLE},
         {"0F 00 01 00 FF 7F BC 02 00 00 02 02 00 00", 1, true, false, Style::UNDERLINE_DOUBLE},
-        {"FF FF 00 00 FF 7F 00 00 00 00 22 02 00 00", 4369, false, false, Style::UNDERLINE_DOUBLE_ACCOUNTING},
+        // Heights beyond 255 pixels saturate rather than wrap when the model cuts them to 8 bits.
+        {"FF FF 00 00 FF 7F 00 00 00 00 22 02 00 00", 255, false, false, Style::UNDERLINE_DOUBLE_ACCOUNTING},
+        {"FF 0F 00 00 FF 7F 90 01 00 00 00 02 00 00", 255, false, false, Style::UNDERLINE_NONE},
+        {"F0 0E 00 00 FF 7F 90 01 00 00 00 02 00 00", 254, false, false, Style::UNDERLINE_NONE},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> data = Hex(c.szFixedFields);
