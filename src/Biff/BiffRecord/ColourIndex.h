@@ -16,12 +16,16 @@ public:
     static constexpr uint16_t DEFAULT_TOOL_TIP_TEXT = 0x51;
     static constexpr uint16_t DEFAULT_FONT_AUTOMATIC = 0x7FFF;
 
-    // True for an index of the palette proper (8-63), which a PALETTE record may redefine.
-    static constexpr bool IsCustomPaletteEntry(uint16_t nColourIndex)
-    {
-        return nColourIndex >= NUM_DEFAULT_PALETTE_ENTRY &&
-               nColourIndex < NUM_DEFAULT_PALETTE_ENTRY + NUM_CUSTOM_PALETTE_ENTRY;
-    }
+    // Check, with the text the records have always reported, that a FONT's
+    // colour is a palette entry, the tool-tip text colour or the automatic font
+    // colour, and that an XF's fill is a palette entry or the default
+    // foreground (no fill) or background; false after a failed check.
+    static bool CheckFontColour(uint16_t nColourIndex);
+    static bool CheckFillColour(uint16_t nColourIndex);
+
+private:
+    static bool CheckPaletteEntryOr(uint16_t nColourIndex, uint16_t nFirstOther, uint16_t nSecondOther,
+                                    const char* szCheckText);
 };
 
 }  // namespace Ledgerkite

@@ -37,14 +37,7 @@ Font::Font(std::string sName, uint16_t dyHeight, uint16_t nColourIndex, bool bBo
     data.SetUint16(OFFSET_DY_HEIGHT, dyHeight);
     data.SetUint16(OFFSET_GRBIT, static_cast<uint16_t>((bGrbitBit0 ? 1 : 0) | (bItalic ? GRBIT_ITALIC : 0)));
 
-    LK_ASSERT_TEXT(ColourIndex::IsCustomPaletteEntry(nColourIndex) ||
-                       nColourIndex == ColourIndex::DEFAULT_TOOL_TIP_TEXT ||
-                       nColourIndex == ColourIndex::DEFAULT_FONT_AUTOMATIC,
-                   "nColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY && "
-                   "nColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + "
-                   "BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY || "
-                   "nColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_TOOL_TIP_TEXT || "
-                   "nColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC");
+    ColourIndex::CheckFontColour(nColourIndex);
     data.SetUint16(OFFSET_ICV, nColourIndex);
 
     data.SetUint16(OFFSET_BLS, bBold ? BLS_BOLD : BLS_NORMAL);

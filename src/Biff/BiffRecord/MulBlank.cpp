@@ -24,20 +24,15 @@ MulBlank::MulBlank(const BiffRecordHeader& header, Stream* pStream)
     : MulCellRecord(header, pStream, sizeof(BiffStructure::IXFCell))
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_MULBLANK);
-    LK_ASSERT(m_header.nSize >= FIXED_SIZE);
-}
-
-uint16_t MulBlank::GetNumXf() const
-{
-    return GetNumEntry();
+    CheckFixedSize();
 }
 
 uint16_t MulBlank::GetXfIndex(uint16_t i) const
 {
     uint32_t nOffset = 0;
-    if (!GetEntryOffset(i, "nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize", nOffset))
-        return 0;
-    return GetDataView().GetUint16(nOffset + offsetof(BiffStructure::IXFCell, ixfe));
+    return GetEntryOffset(i, "nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize", nOffset)
+               ? GetDataView().GetUint16(nOffset + offsetof(BiffStructure::IXFCell, ixfe))
+               : 0;
 }
 
 }  // namespace Ledgerkite

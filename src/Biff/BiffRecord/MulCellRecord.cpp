@@ -22,6 +22,11 @@ MulCellRecord::MulCellRecord(const BiffRecordHeader& header, Stream* pStream, ui
 {
 }
 
+void MulCellRecord::CheckFixedSize() const
+{
+    LK_ASSERT(m_header.nSize >= FIXED_SIZE);
+}
+
 uint16_t MulCellRecord::GetRow() const
 {
     return GetDataView().GetUint16(offsetof(MulCellHeader, rw));

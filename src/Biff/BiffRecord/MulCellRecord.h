@@ -31,8 +31,11 @@ protected:
     // header, filled in, and colLast = nFirstColumn + nNumEntry - 1.
     MulCellRecord(uint16_t nType, uint16_t nFirstColumn, uint16_t nRow, uint32_t nEntrySize,
                   size_t nNumEntry);
-    // For reading: the subclass checks the type, then that the data holds at least FIXED_SIZE bytes.
+    // For reading: the subclass checks the type, then calls CheckFixedSize.
     MulCellRecord(const BiffRecordHeader& header, Stream* pStream, uint32_t nEntrySize);
+
+    // The data must hold at least the header and colLast.
+    void CheckFixedSize() const;
 
     // The number of entries the data holds. CONTINUE records can make the data
     // longer than 0xFFFF entries: the count stops at the last entry an index

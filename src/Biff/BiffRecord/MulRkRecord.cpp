@@ -10,12 +10,7 @@ MulRkRecord::MulRkRecord(const BiffRecordHeader& header, Stream* pStream)
     : MulCellRecord(header, pStream, sizeof(RkStruct))
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_MULRK);
-    LK_ASSERT(m_header.nSize >= FIXED_SIZE);
-}
-
-uint16_t MulRkRecord::GetNumRk() const
-{
-    return GetNumEntry();
+    CheckFixedSize();
 }
 
 uint16_t MulRkRecord::GetXfIndex(uint16_t i) const

@@ -59,14 +59,7 @@ XF::XF(uint16_t nFontPosition, uint16_t nBackgroundColourIndex, bool bHasXFExt)
     data.SetUint16(OFFSET_IFNT, nFontPosition < 4 ? nFontPosition : static_cast<uint16_t>(nFontPosition + 1));
     data.SetUint16(OFFSET_PROTECTION, F_LOCKED);
 
-    LK_ASSERT_TEXT(ColourIndex::IsCustomPaletteEntry(nBackgroundColourIndex) ||
-                       nBackgroundColourIndex == ColourIndex::DEFAULT_FOREGROUND ||
-                       nBackgroundColourIndex == ColourIndex::DEFAULT_BACKGROUND,
-                   "nBackgroundColourIndex >= BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY && "
-                   "nBackgroundColourIndex < BiffWorkbookGlobals::NUM_DEFAULT_PALETTE_ENTRY + "
-                   "BiffWorkbookGlobals::NUM_CUSTOM_PALETTE_ENTRY || "
-                   "nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND || "
-                   "nBackgroundColourIndex == BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_BACKGROUND");
+    ColourIndex::CheckFillColour(nBackgroundColourIndex);
     uint32_t nBorderColoursAndFill = 0;
     if (nBackgroundColourIndex != ColourIndex::DEFAULT_FOREGROUND) {
         nBorderColoursAndFill = FILL_SOLID;
