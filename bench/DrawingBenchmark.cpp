@@ -38,7 +38,8 @@ int main()
     for (const std::vector<uint8_t>& picture : pictures)
         globals.AddPicture(Picture::FORMAT_PNG, picture.data(), PICTURE_SIZE);
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
 
     const auto writeStart = std::chrono::steady_clock::now();

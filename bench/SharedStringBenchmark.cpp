@@ -45,7 +45,8 @@ int main()
     double fBestRead = 1e9;
     uint32_t nSstBytes = 0;
     for (int nRound = 0; nRound < ROUNDS; ++nRound) {
-        CompoundFile compoundFile(512, 64, 4096);
+        CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                                  CompoundFile::SHORT_STREAM_CUTOFF);
         Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
 
         auto start = std::chrono::steady_clock::now();

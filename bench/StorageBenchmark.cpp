@@ -29,7 +29,8 @@ struct StreamSpeed {
 
 StreamSpeed MeasureStream(uint32_t nSize, const std::vector<uint8_t>& chunk)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
 
     const auto writeStart = std::chrono::steady_clock::now();
@@ -63,7 +64,8 @@ FileSpeed MeasureSaveAndLoad(uint32_t nSize, const std::vector<uint8_t>& chunk)
         (std::filesystem::temp_directory_path() / "quillmarsh-storage-benchmark.cfb").string();
     double fSaveSeconds = 0.0;
     {
-        CompoundFile compoundFile(512, 64, 4096);
+        CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                                  CompoundFile::SHORT_STREAM_CUTOFF);
         Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
         for (uint32_t nWritten = 0; nWritten < nSize; nWritten += CHUNK_SIZE)
             pStream->Write(CHUNK_SIZE, chunk.data());
@@ -72,7 +74,8 @@ FileSpeed MeasureSaveAndLoad(uint32_t nSize, const std::vector<uint8_t>& chunk)
             std::printf("save failed\n");
         fSaveSeconds = SecondsSince(saveStart);
     }
-    CompoundFile loaded(512, 64, 4096);
+    CompoundFile loaded(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     const auto loadStart = std::chrono::steady_clock::now();
     if (!loaded.Load(sPath.c_str()) || loaded.GetStream("Workbook") == nullptr)
         std::printf("load failed\n");
@@ -85,7 +88,8 @@ FileSpeed MeasureSaveAndLoad(uint32_t nSize, const std::vector<uint8_t>& chunk)
 // Record-sized pieces, as the BIFF layer writes them: a 4-byte header, then 12 bytes.
 double MeasureSmallWrites(uint32_t nSize)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     const uint8_t aRecord[16] = {0x03, 0x02, 0x0C, 0x00};
     const auto start = std::chrono::steady_clock::now();

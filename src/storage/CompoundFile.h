@@ -22,6 +22,12 @@ class StreamDirectory;
 // grown as streams are written, or loaded whole from a file; then saved.
 class CompoundFile {
 public:
+    // The geometry of the files this library writes: 512-byte sectors, 64-byte
+    // short sectors, and streams shorter than 4096 bytes kept in short sectors.
+    static constexpr uint32_t SECTOR_SIZE = 512;
+    static constexpr uint32_t SHORT_SECTOR_SIZE = 64;
+    static constexpr uint32_t SHORT_STREAM_CUTOFF = 4096;
+
     CompoundFile(uint32_t nSectorSize, uint32_t nShortSectorSize, uint32_t nShortStreamCutoff);
     ~CompoundFile();
     CompoundFile(const CompoundFile&) = delete;

@@ -9,7 +9,9 @@ namespace TestSupport {
 using namespace Ledgerkite;
 
 RecordStream::RecordStream()
-    : m_compoundFile(512, 64, 4096), m_pStream(m_compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM))
+    : m_compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                     CompoundFile::SHORT_STREAM_CUTOFF),
+      m_pStream(m_compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM))
 {
 }
 

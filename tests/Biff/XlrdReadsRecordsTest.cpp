@@ -106,7 +106,8 @@ std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vecto
     for (uint32_t i = 0; i < sheetRecords.size(); ++i)
         sheetRecords[i]->SetStreamPosition(globals.GetSize() + i * worksheet.GetSize());
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     globals.Write(pStream);
     for (size_t i = 0; i < names.size(); ++i)

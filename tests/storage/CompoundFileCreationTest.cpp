@@ -38,7 +38,8 @@ std::vector<int32_t> Range(int32_t nFirst, int32_t nLast)
 
 TEST(CompoundFileCreation, NewContainerHasTheFixedLayout)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     const ByteView header(compoundFile.GetHeader().GetData(), CompoundFileHeader::SIZE);
     EXPECT_EQ(std::vector<uint8_t>(header.GetData(), header.GetData() + 34),
               TestSupport::Hex("D0 CF 11 E0 A1 B1 1A E1  00000000 00000000 00000000 00000000"
@@ -90,7 +91,8 @@ TEST(CompoundFileCreation, NewContainerHasTheFixedLayout)
 
 TEST(CompoundFileCreation, StreamMovesToRegularSectorsAtTheCutoff)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     ASSERT_NE(pStream, nullptr);
     EXPECT_EQ(pStream->GetStreamId(), 1);
@@ -98,10 +100,10 @@ TEST(CompoundFileCreation, StreamMovesToRegularSectorsAtTheCutoff)
     EXPECT_EQ(ChainIds(pStream->GetSectorChain()), Range(0, 0));
     EXPECT_EQ(pStream->GetStartSectorId(), 0);
 
-    std::vector<uint8_t> bytes(4096);
+    std::vector<uint8_t> bytes(CompoundFile::SHORT_STREAM_CUTOFF);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = uint8_t(i * 31 + 7);
-    pStream->Write(4096, bytes.data());
+    pStream->Write(CompoundFile::SHORT_STREAM_CUTOFF, bytes.data());
     EXPECT_EQ(pStream->GetSize(), 4096u);
     EXPECT_EQ(pStream->GetStartSectorId(), 20);
     EXPECT_EQ(ChainIds(pStream->GetSectorChain()), Range(20, 28));
@@ -116,15 +118,16 @@ TEST(CompoundFileCreation, StreamMovesToRegularSectorsAtTheCutoff)
     EXPECT_EQ(entry.GetInt32(116), 20);
     EXPECT_EQ(entry.GetUint32(120), 4096u);
 
-    std::vector<uint8_t> readBack(4096);
+    std::vector<uint8_t> readBack(CompoundFile::SHORT_STREAM_CUTOFF);
     pStream->Seek(0);
-    pStream->Read(4096, readBack.data());
+    pStream->Read(CompoundFile::SHORT_STREAM_CUTOFF, readBack.data());
     EXPECT_EQ(readBack, bytes);
 }
 
 TEST(CompoundFileCreation, StreamOneByteBelowTheCutoffStaysInShortSectors)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     const std::vector<uint8_t> bytes(4095, 0xA5);
     pStream->Write(4095, bytes.data());
@@ -149,9 +152,10 @@ TEST(CompoundFileCreation, StreamOneByteBelowTheCutoffStaysInShortSectors)
 
 TEST(CompoundFileCreation, StreamPastTheFreeSectorsGetsASecondTableSector)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
-    std::vector<uint8_t> bytes(109 * 512, 0x5A);
+    std::vector<uint8_t> bytes(109 * CompoundFile::SECTOR_SIZE, 0x5A);
     pStream->Write(uint32_t(bytes.size()), bytes.data());
     EXPECT_EQ(compoundFile.GetNumSector(false), 256u);
     EXPECT_EQ(compoundFile.GetHeader().GetSectorAllocationTableSize(), 2u);
@@ -167,7 +171,8 @@ TEST(CompoundFileCreation, StreamPastTheFreeSectorsGetsASecondTableSector)
 
 TEST(CompoundFileCreation, FullMasterTableGrowsAMasterSector)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     // Fill the SAT so that it lists 109 sectors with no free entry left.
     for (int i = 0; i < 108; ++i)
         compoundFile.ExtendSectorAllocationTable(false);
@@ -177,7 +182,7 @@ TEST(CompoundFileCreation, FullMasterTableGrowsAMasterSector)
         pTable->SetEntry(nId, -2);
     ASSERT_EQ(pTable->GetNumFreeEntry(), 0);
 
-    SectorChain chain(512);
+    SectorChain chain(CompoundFile::SECTOR_SIZE);
     compoundFile.AppendSectorToChain(&chain);
     const int32_t nMasterSectorId = 109 * 128;
     EXPECT_EQ(compoundFile.GetHeader().GetFirstMasterSectorAllocationTableSectorId(), nMasterSectorId);
@@ -189,7 +194,8 @@ TEST(CompoundFileCreation, FullMasterTableGrowsAMasterSector)
     const MasterSectorAllocationTable* pMaster = compoundFile.GetMasterSectorAllocationTable();
     EXPECT_EQ(pMaster->GetMasterEntry(109), nMasterSectorId + 1);
     EXPECT_EQ(pMaster->GetMasterEntry(110), 110 * 128);
-    const ByteView masterSector(compoundFile.GetSector(nMasterSectorId, false)->GetDataPointer(), 512);
+    const ByteView masterSector(compoundFile.GetSector(nMasterSectorId, false)->GetDataPointer(),
+                                CompoundFile::SECTOR_SIZE);
     EXPECT_EQ(masterSector.GetInt32(0), nMasterSectorId + 1);
     EXPECT_EQ(masterSector.GetInt32(4), 110 * 128);
     EXPECT_EQ(masterSector.GetInt32(508), -1);
@@ -205,7 +211,8 @@ TEST(CompoundFileCreation, ConstructorAndSectorLookupChecks)
     EXPECT_TRUE(
         FailsCheck([] { CompoundFile compoundFile(512, 512, 4096); },
                    "nShortSectorSize < nSectorSize && ((nShortSectorSize & (nShortSectorSize - 1)) == 0)"));
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     EXPECT_TRUE(FailsCheck([&] { compoundFile.GetSector(-1, false); }, "nSectorId >= 0"));
     EXPECT_TRUE(FailsCheck([&] { compoundFile.GetSector(128, false); },
                            "nSectorId < int32_t(m_pSectorVector.size())"));

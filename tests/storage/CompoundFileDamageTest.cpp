@@ -32,7 +32,8 @@ const int32_t WORKBOOK_START = 20;
 // a short stream and three more entries, so the directory has two sectors.
 CompoundFileImage MakeBaseImage()
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     const std::vector<uint8_t> workbook = Pattern(60000, 1);
     compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM)
         ->Write(uint32_t(workbook.size()), workbook.data());
@@ -46,7 +47,8 @@ CompoundFileImage MakeBaseImage()
 // A file large enough to need one MSAT sector.
 CompoundFileImage MakeMasterImage()
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     const std::vector<uint8_t> workbook = Pattern(7200000, 3);
     compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM)
         ->Write(uint32_t(workbook.size()), workbook.data());
@@ -225,7 +227,8 @@ void ReadWholeStream(Stream* pStream)
 
 Outcome LoadDamaged(const std::string& sPath, WorkbookLookup& eLookup)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     try {
         if (!compoundFile.Load(sPath.c_str()))
             return REFUSED;

@@ -40,7 +40,8 @@ TEST(CompoundFileLoad, NoCompoundFileGivesFalse)
 {
     std::vector<uint8_t> validHeader;
     {
-        CompoundFile compoundFile(512, 64, 4096);
+        CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                                  CompoundFile::SHORT_STREAM_CUTOFF);
         validHeader = CompoundFileImage::FromContainer(compoundFile, "header").Bytes();
         validHeader.resize(512);
     }
@@ -52,7 +53,8 @@ TEST(CompoundFileLoad, NoCompoundFileGivesFalse)
     };
     const Case aCases[] = {{"empty", {}}, {"511-bytes", shortHeader}, {"other-signature", otherBytes}};
     for (const Case& testCase : aCases) {
-        CompoundFile compoundFile(512, 64, 4096);
+        CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                                  CompoundFile::SHORT_STREAM_CUTOFF);
         const std::string sPath = TestSupport::TemporaryPath(std::string(testCase.szLabel) + ".bad");
         TestSupport::WriteFile(sPath, testCase.bytes);
         EXPECT_FALSE(compoundFile.Load(sPath.c_str())) << testCase.szLabel;
@@ -60,14 +62,16 @@ TEST(CompoundFileLoad, NoCompoundFileGivesFalse)
         EXPECT_EQ(compoundFile.GetStream("Workbook"), nullptr);
         EXPECT_FALSE(compoundFile.Save((sPath + ".saved").c_str()));
     }
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     EXPECT_FALSE(compoundFile.Load(TestSupport::TemporaryPath("does-not-exist.xls").c_str()));
 }
 
 TEST(CompoundFileLoad, TrailingPartialSectorIsIgnoredAndEmptyStreamsHaveNoChain)
 {
     const std::vector<uint8_t> workbook = Pattern(1000, 9);
-    CompoundFile source(512, 64, 4096);
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     WriteStream(source, "Workbook", workbook);
     source.CreateStream("Empty", Stream::TYPE_STREAM);
     CompoundFileImage image = CompoundFileImage::FromContainer(source, "partial");
@@ -75,7 +79,8 @@ TEST(CompoundFileLoad, TrailingPartialSectorIsIgnoredAndEmptyStreamsHaveNoChain)
     image.SetUint32(image.GetEntryOffset(2) + StorageTest::ENTRY_START, 0xFFFFFFFEu);
     image.Bytes().resize(image.Bytes().size() + 300, 0x77);
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(image.Write("partial.cfb").c_str()));
     EXPECT_EQ(compoundFile.GetNumSector(false), 128u);
     EXPECT_EQ(ReadStream(compoundFile, "Workbook"), workbook);
@@ -91,7 +96,8 @@ TEST(CompoundFileLoad, TopLevelWorkbookWinsOverANestedOne)
 {
     const std::vector<uint8_t> nested = Pattern(5000, 1);
     const std::vector<uint8_t> topLevel = Pattern(6000, 2);
-    CompoundFile source(512, 64, 4096);
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     WriteStream(source, "WorkbooX", nested);
     source.CreateStream("Storage", Stream::TYPE_STREAM);
     WriteStream(source, "Workbook", topLevel);
@@ -122,7 +128,8 @@ TEST(CompoundFileLoad, TopLevelWorkbookWinsOverANestedOne)
     EXPECT_EQ(listing.streams.at("Workbook"), topLevel);
     EXPECT_EQ(listing.streams.at("Storage/Workbook"), nested);
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
     EXPECT_EQ(ReadStream(compoundFile, "Workbook"), topLevel);
     Stream* pStorage = compoundFile.GetStreamDirectory()->GetStream(2);
@@ -133,7 +140,8 @@ TEST(CompoundFileLoad, TopLevelWorkbookWinsOverANestedOne)
 TEST(CompoundFileLoad, NestedWorkbookIsFoundWhenTheRootHasNone)
 {
     const std::vector<uint8_t> nested = Pattern(700, 3);
-    CompoundFile source(512, 64, 4096);
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     WriteStream(source, "WorkbooX", nested);
     source.CreateStream("Storage", Stream::TYPE_STREAM);
     CompoundFileImage image = CompoundFileImage::FromContainer(source, "nested-only");
@@ -148,7 +156,8 @@ TEST(CompoundFileLoad, NestedWorkbookIsFoundWhenTheRootHasNone)
     image.SetUint32(nStorage + StorageTest::ENTRY_RIGHT, 0xFFFFFFFFu);
     image.SetUint32(nStorage + StorageTest::ENTRY_CHILD, 1);
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(image.Write("nested-only.cfb").c_str()));
     EXPECT_EQ(ReadStream(compoundFile, "Workbook"), nested);
 }
@@ -157,7 +166,8 @@ TEST(CompoundFileLoad, VersionFourFileWithLargeSectors)
 {
     const std::vector<uint8_t> workbook = Pattern(20000, 4);
     const std::vector<uint8_t> small = Pattern(100, 5);
-    CompoundFile source(4096, 64, 4096);
+    CompoundFile source(CompoundFile::SHORT_STREAM_CUTOFF, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     WriteStream(source, "Workbook", workbook);
     WriteStream(source, "Small", small);
     CompoundFileImage image = CompoundFileImage::FromContainer(source, "version4");
@@ -170,7 +180,8 @@ TEST(CompoundFileLoad, VersionFourFileWithLargeSectors)
     EXPECT_EQ(listing.streams.at("Workbook"), workbook);
     EXPECT_EQ(listing.streams.at("Small"), small);
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
     EXPECT_EQ(compoundFile.GetSectorSize(false), 4096u);
     EXPECT_EQ(compoundFile.GetStreamDirectory()->GetNumStream(), 32u);
@@ -180,12 +191,14 @@ TEST(CompoundFileLoad, VersionFourFileWithLargeSectors)
 
 TEST(CompoundFileLoad, LoadedStreamsCanBeWrittenAndSavedAgain)
 {
-    CompoundFile source(512, 64, 4096);
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     WriteStream(source, "Workbook", Pattern(3000, 6));
     const std::string sPath = TestSupport::TemporaryPath("rewrite.cfb");
     ASSERT_TRUE(source.Save(sPath.c_str()));
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
     Stream* pStream = compoundFile.GetStream("Workbook");
     pStream->Seek(pStream->GetSize());
@@ -204,12 +217,14 @@ TEST(CompoundFileLoad, LoadedStreamsCanBeWrittenAndSavedAgain)
 // and the half-built chain must not be lost.
 TEST(CompoundFileLoad, GrowingOntoASectorTheFileLacksFailsACheck)
 {
-    CompoundFile source(512, 64, 4096);
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     WriteStream(source, "Workbook", Pattern(300, 8));
     CompoundFileImage image = CompoundFileImage::FromContainer(source, "truncated-free");
     image.Bytes().resize(image.GetSectorOffset(20));
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(image.Write("truncated-free.cfb").c_str()));
     Stream* pStream = compoundFile.GetStream("Workbook");
     ASSERT_NE(pStream, nullptr);

@@ -74,8 +74,8 @@ std::vector<StreamToWrite> ManyStreams(size_t nCount)
 const ContainerCase CONTAINER_CASES[] = {
     {"empty", {}, 1},
     {"short", {{"Workbook", 300}}, 1},
-    {"cutoff", {{"Workbook", 4096}}, 1},
-    {"below-cutoff", {{"Workbook", 4095}}, 1},
+    {"cutoff", {{"Workbook", CompoundFile::SHORT_STREAM_CUTOFF}}, 1},
+    {"below-cutoff", {{"Workbook", CompoundFile::SHORT_STREAM_CUTOFF - 1}}, 1},
     {"60k", {{"Workbook", 60 * 1024}}, 2},
     {"over-7mb", {{"Workbook", 7200000}}, 111},
     {"several", {{"Workbook", 5000}, {"SummaryInformation", 200}, {"Ctls", 0}, {"Data", 70000}}, 2},
@@ -92,7 +92,8 @@ TEST_P(CompoundFileSave, OlefileReadsWhatWasWritten)
     const std::string sPath = TestSupport::TemporaryPath(std::string(testCase.szLabel) + ".cfb");
     StreamBytes expected;
     {
-        CompoundFile compoundFile(512, 64, 4096);
+        CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                                  CompoundFile::SHORT_STREAM_CUTOFF);
         expected = FillContainer(compoundFile, testCase.streams);
         ASSERT_TRUE(compoundFile.Save(sPath.c_str()));
     }
@@ -118,7 +119,8 @@ TEST_P(CompoundFileSave, OlefileReadsWhatWasWritten)
         EXPECT_EQ(listing.header.at("first_difat_sector"), 0xFFFFFFFEu);
     }
 
-    CompoundFile loaded(512, 64, 4096);
+    CompoundFile loaded(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(loaded.Load(sPath.c_str()));
     EXPECT_EQ(ReadStreams(loaded, expected), expected);
     const std::string sResavedPath = sPath + ".again";
@@ -136,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Containers, CompoundFileSave, ::testing::ValuesIn(CONTA
 TEST(CompoundFileSaveEmpty, HeaderAndSectorsAreByteExact)
 {
     const std::string sPath = TestSupport::TemporaryPath("exact.cfb");
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Save(sPath.c_str()));
     const std::vector<uint8_t> file = TestSupport::ReadFile(sPath);
     ASSERT_EQ(file.size(), 512u + 128 * 512);
@@ -168,7 +171,8 @@ TEST(CompoundFileSaveEmpty, HeaderAndSectorsAreByteExact)
 
 TEST(CompoundFileSaveEmpty, FailedOpenOrWriteReturnsFalse)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     EXPECT_FALSE(compoundFile.Save(TestSupport::TemporaryPath("missing-dir/file.cfb").c_str()));
     // Writes to /dev/full fail once the buffer is flushed: a full disk is no successful save.
     EXPECT_FALSE(compoundFile.Save("/dev/full"));

@@ -6,6 +6,7 @@
 
 #include "CheckFailures.h"
 #include "model/ByteView.h"
+#include "storage/CompoundFile.h"
 #include "storage/CompoundFileHeader.h"
 #include "storage/MasterSectorAllocationTable.h"
 #include "storage/Sector.h"
@@ -16,20 +17,20 @@ using TestSupport::FailsCheck;
 
 TEST(SectorAllocationTable, NewSectorAddsFreeEntries)
 {
-    SectorAllocationTable table(512);
-    Sector sector(0, nullptr, 512);
+    SectorAllocationTable table(CompoundFile::SECTOR_SIZE);
+    Sector sector(0, nullptr, CompoundFile::SECTOR_SIZE);
     table.AppendNewSector(&sector);
     EXPECT_EQ(table.GetNumEntry(), 128);
     EXPECT_EQ(table.GetNumFreeEntry(), 128);
-    const ByteView view(sector.GetDataPointer(), 512);
-    for (uint32_t nOffset = 0; nOffset < 512; nOffset += 4)
+    const ByteView view(sector.GetDataPointer(), CompoundFile::SECTOR_SIZE);
+    for (uint32_t nOffset = 0; nOffset < CompoundFile::SECTOR_SIZE; nOffset += 4)
         EXPECT_EQ(view.GetInt32(nOffset), -1);
 }
 
 TEST(SectorAllocationTable, SetEntryKeepsTheFreeCount)
 {
-    SectorAllocationTable table(512);
-    Sector sector(0, nullptr, 512);
+    SectorAllocationTable table(CompoundFile::SECTOR_SIZE);
+    Sector sector(0, nullptr, CompoundFile::SECTOR_SIZE);
     table.AppendNewSector(&sector);
     struct Case {
         int nValue;
@@ -103,7 +104,7 @@ TEST(MasterSectorAllocationTable, MapsMasterEntriesPastTheHeader)
 {
     CompoundFileHeader header;
     header.SetFirstMasterSectorAllocationTableSectorId(-2);
-    MasterSectorAllocationTable table(512, &header);
+    MasterSectorAllocationTable table(CompoundFile::SECTOR_SIZE, &header);
     EXPECT_EQ(table.GetSectorIdToAppend(), -2);
     EXPECT_EQ(table.GetNumMasterEntry(), 109);
     EXPECT_EQ(table.GetRawIndex(108), 108);
@@ -111,12 +112,12 @@ TEST(MasterSectorAllocationTable, MapsMasterEntriesPastTheHeader)
     EXPECT_EQ(table.GetRawIndex(235), 235);
     EXPECT_EQ(table.GetRawIndex(236), 237);
 
-    Sector first(40, nullptr, 512);
+    Sector first(40, nullptr, CompoundFile::SECTOR_SIZE);
     table.AppendNewSector(&first);
     EXPECT_EQ(header.GetFirstMasterSectorAllocationTableSectorId(), 40);
     EXPECT_EQ(table.GetNumMasterEntry(), 236);
     EXPECT_EQ(table.GetSectorIdToAppend(), -1);
-    Sector second(41, nullptr, 512);
+    Sector second(41, nullptr, CompoundFile::SECTOR_SIZE);
     table.AppendNewSector(&second);
     EXPECT_EQ(table.GetEntry(127), 41);
 
@@ -124,8 +125,8 @@ TEST(MasterSectorAllocationTable, MapsMasterEntriesPastTheHeader)
     table.SetMasterEntry(109, 78);
     table.SetMasterEntry(236, 79);
     EXPECT_EQ(header.GetMasterSectorAllocationTableWord(3), 77);
-    EXPECT_EQ(ByteView(first.GetDataPointer(), 512).GetInt32(0), 78);
-    EXPECT_EQ(ByteView(second.GetDataPointer(), 512).GetInt32(0), 79);
+    EXPECT_EQ(ByteView(first.GetDataPointer(), CompoundFile::SECTOR_SIZE).GetInt32(0), 78);
+    EXPECT_EQ(ByteView(second.GetDataPointer(), CompoundFile::SECTOR_SIZE).GetInt32(0), 79);
     EXPECT_EQ(table.GetMasterEntry(236), 79);
     EXPECT_TRUE(FailsCheck([&] { table.GetRawIndex(-1); }, "nIndex >= 0"));
 }
@@ -134,11 +135,11 @@ TEST(MasterSectorAllocationTable, LoadingAcceptsOnlyTheLinkedSector)
 {
     CompoundFileHeader header;
     header.SetFirstMasterSectorAllocationTableSectorId(5);
-    MasterSectorAllocationTable table(512, &header);
-    Sector wrong(6, nullptr, 512);
+    MasterSectorAllocationTable table(CompoundFile::SECTOR_SIZE, &header);
+    Sector wrong(6, nullptr, CompoundFile::SECTOR_SIZE);
     EXPECT_TRUE(
         FailsCheck([&] { table.AppendSector(&wrong); }, "GetSectorIdToAppend() == pSector->GetSectorId()"));
-    Sector right(5, nullptr, 512);
+    Sector right(5, nullptr, CompoundFile::SECTOR_SIZE);
     table.AppendSector(&right);
     EXPECT_EQ(table.GetNumSector(), 1u);
     EXPECT_EQ(table.GetNumFreeEntry(), 0);

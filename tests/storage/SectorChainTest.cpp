@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CheckFailures.h"
+#include "storage/CompoundFile.h"
 #include "storage/Sector.h"
 #include "storage/SectorChain.h"
 
@@ -22,16 +23,16 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 3; ++i) {
-            std::vector<uint8_t> bytes(512);
+            std::vector<uint8_t> bytes(CompoundFile::SECTOR_SIZE);
             for (size_t k = 0; k < bytes.size(); ++k)
-                bytes[k] = uint8_t(i * 512 + k);
-            m_sectors.emplace_back(new Sector(10 + i, bytes.data(), 512));
+                bytes[k] = uint8_t(i * CompoundFile::SECTOR_SIZE + k);
+            m_sectors.emplace_back(new Sector(10 + i, bytes.data(), CompoundFile::SECTOR_SIZE));
             m_chain.AppendSector(m_sectors.back().get());
         }
     }
 
     std::vector<std::unique_ptr<Sector>> m_sectors;
-    SectorChain m_chain{512};
+    SectorChain m_chain{CompoundFile::SECTOR_SIZE};
 };
 
 }  // namespace
@@ -86,10 +87,10 @@ TEST_F(ThreeSectorChain, ReadAndWriteAdvanceThePosition)
 
 TEST_F(ThreeSectorChain, RefusesARepeatedIdAndAWrongSize)
 {
-    Sector sameId(11, nullptr, 512);
+    Sector sameId(11, nullptr, CompoundFile::SECTOR_SIZE);
     EXPECT_TRUE(FailsCheck([&] { m_chain.AppendSector(&sameId); },
                            "m_pSectorVector[i]->GetSectorId() != pSector->GetSectorId()"));
-    Sector smallSector(20, nullptr, 64);
+    Sector smallSector(20, nullptr, CompoundFile::SHORT_SECTOR_SIZE);
     EXPECT_TRUE(
         FailsCheck([&] { m_chain.AppendSector(&smallSector); }, "pSector->GetDataSize() == m_nSectorSize"));
     EXPECT_EQ(m_chain.GetNumSector(), 3u);
@@ -108,11 +109,11 @@ TEST(SectorChain, RefusesExactlyTheIdsItHolds)
     for (int i = 0; i < 500; ++i)
         ids.push_back(int32_t(generator() % 1000));
 
-    SectorChain chain(64);
+    SectorChain chain(CompoundFile::SHORT_SECTOR_SIZE);
     std::vector<std::unique_ptr<Sector>> sectors;
     std::set<int32_t> held;
     for (int32_t nId : ids) {
-        sectors.emplace_back(new Sector(nId, nullptr, 64));
+        sectors.emplace_back(new Sector(nId, nullptr, CompoundFile::SHORT_SECTOR_SIZE));
         if (held.insert(nId).second) {
             chain.AppendSector(sectors.back().get());
         } else {
@@ -126,7 +127,7 @@ TEST(SectorChain, RefusesExactlyTheIdsItHolds)
 
 TEST(SectorChain, EmptyChainAndSectorSizeChecks)
 {
-    SectorChain chain(64);
+    SectorChain chain(CompoundFile::SHORT_SECTOR_SIZE);
     EXPECT_EQ(chain.GetDataSize(), 0u);
     chain.Seek(0);
     EXPECT_TRUE(FailsCheck([] { SectorChain badChain(96); }, "(nSectorSize & (nSectorSize - 1)) == 0"));

@@ -39,7 +39,8 @@ void ExpectLinks(const StreamDirectory* pDirectory, int nId, Links expected)
 
 TEST(StreamDirectory, FirstStreamBecomesTheRootsChild)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     StreamDirectory* pDirectory = compoundFile.GetStreamDirectory();
     EXPECT_EQ(pDirectory->GetNumStream(), 4u);
     compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
@@ -50,7 +51,8 @@ TEST(StreamDirectory, FirstStreamBecomesTheRootsChild)
 
 TEST(StreamDirectory, LinksFormARedBlackTreeByName)
 {
-    CompoundFile unordered(512, 64, 4096);
+    CompoundFile unordered(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                           CompoundFile::SHORT_STREAM_CUTOFF);
     for (const char* szName : {"B", "A", "C"})
         unordered.CreateStream(szName, Stream::TYPE_STREAM);
     ExpectLinks(unordered.GetStreamDirectory(), 0, {-1, -1, 1, 0});
@@ -58,7 +60,8 @@ TEST(StreamDirectory, LinksFormARedBlackTreeByName)
     ExpectLinks(unordered.GetStreamDirectory(), 2, {-1, -1, -1, 0});
     ExpectLinks(unordered.GetStreamDirectory(), 3, {-1, -1, -1, 0});
 
-    CompoundFile ordered(512, 64, 4096);
+    CompoundFile ordered(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                         CompoundFile::SHORT_STREAM_CUTOFF);
     for (const char* szName : {"A", "B", "C"})
         ordered.CreateStream(szName, Stream::TYPE_STREAM);
     ExpectLinks(ordered.GetStreamDirectory(), 0, {-1, -1, 2, 0});
@@ -69,7 +72,8 @@ TEST(StreamDirectory, LinksFormARedBlackTreeByName)
 
 TEST(StreamDirectory, ComparesLengthFirstThenUpperCasedUnits)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     const Stream* pZz = compoundFile.CreateStream("zz", Stream::TYPE_STREAM);
     const Stream* pAaa = compoundFile.CreateStream("aaa", Stream::TYPE_STREAM);
     const Stream* pAbc = compoundFile.CreateStream("ABC", Stream::TYPE_STREAM);
@@ -83,7 +87,8 @@ TEST(StreamDirectory, ComparesLengthFirstThenUpperCasedUnits)
 
 TEST(StreamDirectory, FullDirectoryGrowsBySector)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     for (const char* szName : {"One", "Two", "Six"})
         compoundFile.CreateStream(szName, Stream::TYPE_STREAM);
     Stream* pFourth = compoundFile.CreateStream("Four", Stream::TYPE_STREAM);
@@ -95,7 +100,8 @@ TEST(StreamDirectory, FullDirectoryGrowsBySector)
 
 TEST(StreamDirectory, LookupByNameComparesBytes)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pWorkbook = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     StreamDirectory* pDirectory = compoundFile.GetStreamDirectory();
     EXPECT_EQ(pDirectory->GetStreamByName("Workbook"), pWorkbook);

@@ -36,7 +36,8 @@ std::vector<uint8_t> ReadAll(Stream* pStream)
 
 TEST(Stream, CrossingTheCutoffKeepsTheBytesAndFreesTheShortSectors)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     const std::vector<uint8_t> first = Pattern(4000, 1);
     pStream->Write(4000, first.data());
@@ -58,7 +59,8 @@ TEST(Stream, CrossingTheCutoffKeepsTheBytesAndFreesTheShortSectors)
 
 TEST(Stream, WritingFromTheStartOfAShortStreamMovesIt)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     const std::vector<uint8_t> head = Pattern(100, 3);
     pStream->Write(100, head.data());
@@ -80,7 +82,8 @@ TEST(Stream, WritingFromTheStartOfAShortStreamMovesIt)
 
 TEST(Stream, ReadingIsBoundedByTheChainNotTheSize)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     const uint8_t aBytes[3] = {1, 2, 3};
     pStream->Write(3, aBytes);
@@ -95,7 +98,8 @@ TEST(Stream, ReadingIsBoundedByTheChainNotTheSize)
 
 TEST(Stream, NamesAreStoredAsUtf16)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     EXPECT_EQ(pStream->GetNameLength(), 18u);
     EXPECT_STREQ(pStream->GetName(), "Workbook");
@@ -123,7 +127,7 @@ TEST(Stream, NamesAreStoredAsUtf16)
 
 TEST(Stream, NameLengthPastTheFieldYieldsAtMost32Units)
 {
-    Sector sector(0, nullptr, 512);
+    Sector sector(0, nullptr, CompoundFile::SECTOR_SIZE);
     uint8_t aEntry[128] = {};
     for (int i = 0; i < 32; ++i)
         aEntry[2 * i] = uint8_t('a' + i % 26);
@@ -136,7 +140,8 @@ TEST(Stream, NameLengthPastTheFieldYieldsAtMost32Units)
 
 TEST(Stream, TypeAndChainChecks)
 {
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     EXPECT_TRUE(
         FailsCheck([&] { pStream->SetType(Stream::TYPE_STREAM, 0); }, "m_dataStruct.nType == TYPE_EMPTY"));

@@ -42,7 +42,8 @@ TEST_P(XlwtFile, LoadsEveryStreamAsOlefileReadsIt)
     ASSERT_EQ(listing.streams.count("Workbook"), 1u);
     EXPECT_EQ(listing.header.at("num_difat_sectors") != 0, testCase.bNeedsMasterSectors);
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
     for (const auto& entry : listing.streams) {
         Stream* pStream = compoundFile.GetStream(entry.first.c_str());

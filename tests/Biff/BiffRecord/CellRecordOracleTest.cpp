@@ -184,7 +184,8 @@ TEST(CellRecordOracleTest, OurReadersSeeWhatXlrdSeesInAnXlwtWorkbook)
     const std::string sXlrdLines = LinesBeginningWith(
         TestSupport::RunPythonTool("cell_record_oracle.py", {"dump", sPath}), {"cell ", "col ", "row "});
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(sPath.c_str()));
     Stream* pStream = compoundFile.GetStream("Workbook");
     ASSERT_NE(nullptr, pStream);

@@ -174,7 +174,8 @@ TEST(MsoDrawingRecord, XlrdWalksTheDrawingAndObjectRecords)
     worksheet.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
     pSheet->SetStreamPosition(globals.GetSize());
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     globals.Write(pStream);
     worksheet.Write(pStream);

@@ -87,7 +87,8 @@ TEST(SstOracleTest, DecodesTheTableXlwtLaysOut)
     TestSupport::RunPythonTool("shared_string_oracle.py",
                                {"write", WriteStringsFile("xlwt-strings.txt", strings), sWorkbookPath});
 
-    CompoundFile compoundFile(512, 64, 4096);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(sWorkbookPath.c_str()));
     Stream* pStream = compoundFile.GetStream("Workbook");
     ASSERT_NE(nullptr, pStream);
