@@ -30,7 +30,7 @@ const XlwtCase XLWT_CASES[] = {
 
 class XlwtFile : public ::testing::TestWithParam<XlwtCase> { };
 
-// Files this system did not write: every stream olefile finds loads with the
+// Files written by xlwt rather than by us: every stream olefile finds loads with the
 // same bytes, and saving the loaded container gives back the file unchanged.
 TEST_P(XlwtFile, LoadsEveryStreamAsOlefileReadsIt)
 {

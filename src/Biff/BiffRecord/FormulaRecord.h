@@ -10,7 +10,7 @@ class Formula;
 class WorkbookGlobals;
 
 // FORMULA: a cell holding a formula as parsed-expression bytes (rgce), with a
-// cached result that the system neither writes nor reads.
+// cached result that we leave zero when writing and ignore when reading.
 class FormulaRecord : public CellRecord {
 public:
     // Copies the nCce bytes of pRgce; the formula is marked to be calculated

@@ -4,8 +4,8 @@
 
 namespace Ledgerkite {
 
-// RK: a cell holding a number in the compact RK form (see DecodeRk). The
-// system reads RK records but writes numbers as NUMBER records.
+// RK: a cell holding a number in the compact RK form (see DecodeRk). Only
+// read: we write every number as a NUMBER record.
 class RkRecord : public CellRecord {
 public:
     RkRecord(const BiffRecordHeader& header, Stream* pStream);
