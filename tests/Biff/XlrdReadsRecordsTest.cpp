@@ -52,6 +52,7 @@ using namespace Ledgerkite;
 
 namespace {
 
+// Assembled by hand until the workbook-globals writer exists, which replaces this and DumpWithXlrd.
 void AddFixedContentRecords(BiffRecordList* pList, uint16_t nNumWorksheet)
 {
     pList->AddRecord(new InterfaceHdr());

@@ -20,7 +20,7 @@ using TestSupport::DescribeTokens;
 
 namespace {
 
-class FormulaHostileInputTest : public ::testing::Test {
+class FormulaHostileInput : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -60,7 +60,7 @@ void DecodePrintAndEncode(const std::vector<uint8_t>& bytes, WorkbookGlobals* pG
     delete[] reparsed.ToParsedExpression(&nSize, pGlobals);
 }
 
-TEST_F(FormulaHostileInputTest, DamagedBytesAreRefusedOrRead)
+TEST_F(FormulaHostileInput, DamagedBytesAreRefusedOrRead)
 {
     std::mt19937 random(20261226);
     for (int nRun = 0; nRun < 20000; ++nRun) {
@@ -74,7 +74,7 @@ TEST_F(FormulaHostileInputTest, DamagedBytesAreRefusedOrRead)
 
 // A handler that lets failed checks carry on must not turn damage into a read
 // past the bytes, a crash or an endless loop.
-TEST_F(FormulaHostileInputTest, DamagedBytesAreSafeWhenChecksCarryOn)
+TEST_F(FormulaHostileInput, DamagedBytesAreSafeWhenChecksCarryOn)
 {
     const TestSupport::CarryOnAfterFailedChecks carryOn;
     std::mt19937 random(122620);
@@ -102,7 +102,7 @@ std::string RandomText(std::mt19937& random)
     return sText;
 }
 
-TEST_F(FormulaHostileInputTest, AnyTextParsesAndSettlesAfterOnePrint)
+TEST_F(FormulaHostileInput, AnyTextParsesAndSettlesAfterOnePrint)
 {
     std::mt19937 random(1226);
     for (int nRun = 0; nRun < 20000; ++nRun) {

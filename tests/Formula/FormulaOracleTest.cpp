@@ -24,7 +24,7 @@ struct OracleCase {
 // Formulas as another program writes them: with operator precedence, the
 // reference and value classes of the ptgs, fixed-count calls and the
 // attributes of IF and SUM. They must print with their meaning and read back.
-TEST(FormulaOracleTest, ReadsTheFormulasXlwtWrites)
+TEST(FormulaOracle, ReadsTheFormulasXlwtWrites)
 {
     const std::vector<OracleCase> cases = {
         {"1+2*3", "=1+(2*3)"},

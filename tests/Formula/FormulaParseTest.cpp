@@ -22,7 +22,7 @@ std::vector<std::string> TokensOf(const std::string& sText)
     return DescribeTokens(Formula(sText, nullptr));
 }
 
-TEST(FormulaParseTest, GivesTheTokensInLeftToRightOrder)
+TEST(FormulaParse, GivesTheTokensInLeftToRightOrder)
 {
     const std::vector<ParseCase> cases = {
         {"=1+2*3", {"1", "2", "+", "3", "*"}},
@@ -67,7 +67,7 @@ TEST(FormulaParseTest, GivesTheTokensInLeftToRightOrder)
         EXPECT_EQ(TokensOf(parseCase.sText), parseCase.tokens) << parseCase.sText;
 }
 
-TEST(FormulaParseTest, UnreadableTextGivesNoTokens)
+TEST(FormulaParse, UnreadableTextGivesNoTokens)
 {
     const std::vector<std::string> texts = {
         "",          "=",       "1+2",        "=1)",        "=.5",  "=1.2.3", "=true", "=sum(1)",
@@ -80,7 +80,7 @@ TEST(FormulaParseTest, UnreadableTextGivesNoTokens)
     }
 }
 
-TEST(FormulaParseTest, RunsOfBlanksLongerThanACountSplit)
+TEST(FormulaParse, RunsOfBlanksLongerThanACountSplit)
 {
     const std::string sBlanks(600, ' ');
     EXPECT_EQ(TokensOf("=" + sBlanks + "1"),
@@ -91,7 +91,7 @@ TEST(FormulaParseTest, RunsOfBlanksLongerThanACountSplit)
 
 // Blanks before a parenthesis or call and blanks at the start of its first
 // argument print as one run, so they must parse as one token too.
-TEST(FormulaParseTest, BlanksOfTheSameTypeInARowJoinOneToken)
+TEST(FormulaParse, BlanksOfTheSameTypeInARowJoinOneToken)
 {
     EXPECT_EQ(TokensOf("=SIN(\n(ABS(\n1)))"),
               (std::vector<std::string>{"space(1,2)", "1", "ABS/1", "paren/1", "SIN/1"}));
@@ -119,7 +119,7 @@ std::string CallWithArguments(size_t nNumArgument)
     return sText + ")";
 }
 
-TEST(FormulaParseTest, LimitsOfArgumentsDepthAndStringLength)
+TEST(FormulaParse, LimitsOfArgumentsDepthAndStringLength)
 {
     EXPECT_EQ(Formula(Nested(256), nullptr).GetNumToken(), 257u);
     EXPECT_EQ(Formula(Nested(257), nullptr).GetNumToken(), 0u);

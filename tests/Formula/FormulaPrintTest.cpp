@@ -29,7 +29,7 @@ struct PrintCase {
     std::string sText;
 };
 
-TEST(FormulaPrintTest, PrintsTokenListsFromBytes)
+TEST(FormulaPrint, PrintsTokenListsFromBytes)
 {
     const std::vector<PrintCase> cases = {
         {"1E 01 00 1E 02 00 03", "=1+2"},
@@ -56,7 +56,7 @@ TEST(FormulaPrintTest, PrintsTokenListsFromBytes)
         EXPECT_EQ(PrintBytes(printCase.sBytes), printCase.sText) << printCase.sBytes;
 }
 
-TEST(FormulaPrintTest, PrintsTheBlanksOfTextWhereTheyWere)
+TEST(FormulaPrint, PrintsTheBlanksOfTextWhereTheyWere)
 {
     const std::vector<std::string> texts = {
         "=1 + 2 + 3", "=SUM( 1 )", "=IF(A1 >= 1,\n2,3 )", "=(1+2 )*3", "= 1",
@@ -70,7 +70,7 @@ struct NumberCase {
     std::string sText;
 };
 
-TEST(FormulaPrintTest, NumbersPrintInTheShortestTextThatReadsBack)
+TEST(FormulaPrint, NumbersPrintInTheShortestTextThatReadsBack)
 {
     const std::vector<NumberCase> cases = {
         {0.5, "0.5"},
@@ -108,7 +108,7 @@ bool UseDecimalCommaLocale()
     return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
 }
 
-TEST(FormulaPrintTest, NumbersIgnoreTheCLocale)
+TEST(FormulaPrint, NumbersIgnoreTheCLocale)
 {
     if (!UseDecimalCommaLocale())
         GTEST_SKIP() << "localedef cannot build a locale with a decimal comma";

@@ -27,7 +27,7 @@ namespace {
 
 // Every save prints each formula and parses the text again, so printing and
 // parsing must keep the meaning of any list, and a second pass must change nothing.
-class FormulaRoundTripTest : public ::testing::Test {
+class FormulaRoundTrip : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -80,7 +80,7 @@ protected:
     WorkbookGlobals* m_pGlobals = nullptr;
 };
 
-TEST_F(FormulaRoundTripTest, TextKeepsItsMeaning)
+TEST_F(FormulaRoundTrip, TextKeepsItsMeaning)
 {
     const std::vector<std::string> texts = {
         "=1+2*3",
@@ -109,7 +109,7 @@ TEST_F(FormulaRoundTripTest, TextKeepsItsMeaning)
         ExpectRoundTrip(Formula(sText, m_pContext), sText);
 }
 
-TEST_F(FormulaRoundTripTest, ListsOfOtherProgramsKeepTheirMeaning)
+TEST_F(FormulaRoundTrip, ListsOfOtherProgramsKeepTheirMeaning)
 {
     const std::vector<std::string> byteSequences = {
         // 1 + 2 * 3, 1 - (2 - 3), (A1 * 2) ^ (B1 - C1), 2 * SUM(A1, B1 / 4)
@@ -281,7 +281,7 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
-TEST_F(FormulaRoundTripTest, RandomListsOfOtherProgramsKeepTheirMeaning)
+TEST_F(FormulaRoundTrip, RandomListsOfOtherProgramsKeepTheirMeaning)
 {
     ASSERT_EQ(m_pGlobals->GetNumWorksheetRange(), RandomExpressionBytes::NUM_WORKSHEET_RANGE);
     RandomExpressionBytes random(20261226);
@@ -296,7 +296,7 @@ TEST_F(FormulaRoundTripTest, RandomListsOfOtherProgramsKeepTheirMeaning)
 
 // Text that reads as one value, however odd its spelling, keeps its meaning
 // through a print and a parse, and settles after that.
-TEST_F(FormulaRoundTripTest, RandomTextOfOneValueKeepsItsMeaning)
+TEST_F(FormulaRoundTrip, RandomTextOfOneValueKeepsItsMeaning)
 {
     static const std::vector<std::string> PIECES = {
         "1",
@@ -352,7 +352,7 @@ TEST_F(FormulaRoundTripTest, RandomTextOfOneValueKeepsItsMeaning)
     EXPECT_GT(nReadable, 1000);
 }
 
-TEST_F(FormulaRoundTripTest, EncodingEntersWorksheetRangesInTheTable)
+TEST_F(FormulaRoundTrip, EncodingEntersWorksheetRangesInTheTable)
 {
     WorkbookGlobals& globals = *m_workbook.GetWorkbookGlobals();
     globals.ClearSaveTables();

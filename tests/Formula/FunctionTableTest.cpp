@@ -10,7 +10,7 @@ using namespace Ledgerkite;
 
 namespace {
 
-TEST(FunctionTableTest, MatchesTheFileFormatsTable)
+TEST(FunctionTable, MatchesTheFileFormatsTable)
 {
     std::ifstream table(std::string(QUILLMARSH_SOURCE_DIR) + "/tests/data/function-table.tsv");
     ASSERT_TRUE(table.good());
@@ -36,7 +36,7 @@ TEST(FunctionTableTest, MatchesTheFileFormatsTable)
     EXPECT_EQ(nRows, NUM_BUILT_IN_FUNCTION);
 }
 
-TEST(FunctionTableTest, NamesOutsideTheTable)
+TEST(FunctionTable, NamesOutsideTheTable)
 {
     EXPECT_STREQ(GetFunctionName(4), "SUM");
     EXPECT_STREQ(GetFunctionName(202), "???");

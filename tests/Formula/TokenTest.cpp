@@ -34,7 +34,7 @@ struct TokenCase {
     std::string sBytes;
 };
 
-TEST(TokenTest, PrintsAndEncodesEachClass)
+TEST(Token, PrintsAndEncodesEachClass)
 {
     const std::vector<TokenCase> cases = {
         {std::make_shared<SpaceToken>(1, 3), "\n\n\n", "19 40 01 03"},
@@ -65,7 +65,7 @@ TEST(TokenTest, PrintsAndEncodesEachClass)
     }
 }
 
-TEST(TokenTest, ChecksItsArguments)
+TEST(Token, ChecksItsArguments)
 {
     EXPECT_THROW(SpaceToken(7, 1), std::runtime_error);
     EXPECT_THROW(SpaceToken(-1, 1), std::runtime_error);

@@ -12,7 +12,7 @@ using namespace Ledgerkite;
 
 namespace {
 
-TEST(CellFormulaTest, CellsWithoutAFormulaPrintEquals)
+TEST(CellFormula, CellsWithoutAFormulaPrintEquals)
 {
     Workbook workbook;
     Worksheet* pWorksheet = workbook.GetWorksheetByIndex(0);
@@ -23,7 +23,7 @@ TEST(CellFormulaTest, CellsWithoutAFormulaPrintEquals)
     EXPECT_STREQ(pWorksheet->GetCell(2, 0)->GetFormula(), "=");
 }
 
-TEST(CellFormulaTest, SetFormulaMakesAFormulaCell)
+TEST(CellFormula, SetFormulaMakesAFormulaCell)
 {
     Workbook workbook;
     Cell* pCell = workbook.GetWorksheetByIndex(0)->GetCell(0, 0);
@@ -44,7 +44,7 @@ TEST(CellFormulaTest, SetFormulaMakesAFormulaCell)
     EXPECT_THROW(pCell->GetImplementation()->SetFormula(nullptr), std::runtime_error);
 }
 
-TEST(CellFormulaTest, ReferencesShowTheWorksheetsCurrentNames)
+TEST(CellFormula, ReferencesShowTheWorksheetsCurrentNames)
 {
     Workbook workbook;
     Worksheet* pOther = workbook.CreateWorksheet();
@@ -57,7 +57,7 @@ TEST(CellFormulaTest, ReferencesShowTheWorksheetsCurrentNames)
     EXPECT_STREQ(pCell->GetFormula(), "=#REF!A1+#REF!B2:C3");
 }
 
-TEST(CellFormulaTest, FormulaCellsAreEqualWhenTheyPrintAlike)
+TEST(CellFormula, FormulaCellsAreEqualWhenTheyPrintAlike)
 {
     Workbook workbook;
     Worksheet* pWorksheet = workbook.GetWorksheetByIndex(0);

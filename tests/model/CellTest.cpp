@@ -12,7 +12,7 @@ using namespace Ledgerkite;
 
 namespace {
 
-class CellTest : public testing::Test {
+class CellInWorksheet : public testing::Test {
 protected:
     Cell* NewCell() { return workbook.GetWorksheetByIndex(0)->GetCell(nNextColumn++, 0); }
 
@@ -22,7 +22,7 @@ protected:
 
 }  // namespace
 
-TEST_F(CellTest, NewCellIsEmptyWithTheDefaultStyle)
+TEST_F(CellInWorksheet, NewCellIsEmptyWithTheDefaultStyle)
 {
     Cell* pCell = NewCell();
     EXPECT_EQ(pCell->GetType(), Cell::TYPE_EMPTY);
@@ -32,7 +32,7 @@ TEST_F(CellTest, NewCellIsEmptyWithTheDefaultStyle)
     EXPECT_EQ(pCell->GetStyle(), workbook.GetDefaultStyle());
 }
 
-TEST_F(CellTest, GettersShowOnlyTheCurrentType)
+TEST_F(CellInWorksheet, GettersShowOnlyTheCurrentType)
 {
     Cell* pCell = NewCell();
     pCell->SetString("x");
@@ -51,7 +51,7 @@ TEST_F(CellTest, GettersShowOnlyTheCurrentType)
     EXPECT_STREQ(pCell->GetString(), "y");
 }
 
-TEST_F(CellTest, StringIsCopied)
+TEST_F(CellInWorksheet, StringIsCopied)
 {
     Cell* pCell = NewCell();
     char text[] = "abc";
@@ -63,7 +63,7 @@ TEST_F(CellTest, StringIsCopied)
     EXPECT_STREQ(pCell->GetString(), "");
 }
 
-TEST_F(CellTest, ClearResetsTypeNumberAndStyle)
+TEST_F(CellInWorksheet, ClearResetsTypeNumberAndStyle)
 {
     Cell* pCell = NewCell();
     Style* pStyle = workbook.CreateStyle();
@@ -77,7 +77,7 @@ TEST_F(CellTest, ClearResetsTypeNumberAndStyle)
     EXPECT_EQ(pCell->GetFloat(), 0.0);
 }
 
-TEST_F(CellTest, SetStyleAcceptsOnlyStylesOfItsWorkbook)
+TEST_F(CellInWorksheet, SetStyleAcceptsOnlyStylesOfItsWorkbook)
 {
     Cell* pCell = NewCell();
     Workbook other;
@@ -95,7 +95,7 @@ TEST_F(CellTest, SetStyleAcceptsOnlyStylesOfItsWorkbook)
     EXPECT_TRUE(pCell->SetStyle(workbook.GetDefaultStyle()));
 }
 
-TEST_F(CellTest, EqualsComparesTypeAndTheValueItShows)
+TEST_F(CellInWorksheet, EqualsComparesTypeAndTheValueItShows)
 {
     struct Case {
         const char* szName;
@@ -150,7 +150,7 @@ TEST_F(CellTest, EqualsComparesTypeAndTheValueItShows)
     }
 }
 
-TEST_F(CellTest, StyleTakesNoPartInEquality)
+TEST_F(CellInWorksheet, StyleTakesNoPartInEquality)
 {
     Cell* pA = NewCell();
     Cell* pB = NewCell();

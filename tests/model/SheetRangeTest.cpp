@@ -15,7 +15,7 @@ using namespace Ledgerkite;
 namespace {
 
 // Worksheets Sheet1 (0), My Sheet (1), S2 (2).
-class SheetRangeTest : public ::testing::Test {
+class SheetRange : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -33,7 +33,7 @@ protected:
     WorksheetImplementation* m_pContext = nullptr;
 };
 
-TEST_F(SheetRangeTest, PrintsNamesQuotedWhereTheyNeedIt)
+TEST_F(SheetRange, PrintsNamesQuotedWhereTheyNeedIt)
 {
     EXPECT_EQ(Coordinate3d(0, 0, Coordinate(0, 0, true, true)).ToString(m_pContext), "Sheet1!A1");
     EXPECT_EQ(Coordinate3d(1, 1, Coordinate(1, 1, false, false)).ToString(m_pContext), "'My Sheet'!$B$2");
@@ -66,7 +66,7 @@ TEST_F(SheetRangeTest, PrintsNamesQuotedWhereTheyNeedIt)
     }
 }
 
-TEST_F(SheetRangeTest, AnIndexPastTheWorksheetsPrintsABrokenReference)
+TEST_F(SheetRange, AnIndexPastTheWorksheetsPrintsABrokenReference)
 {
     EXPECT_EQ(RangeText(5, 5), "#REF");
     EXPECT_EQ(RangeText(0, 3), "#REF");
@@ -77,7 +77,7 @@ TEST_F(SheetRangeTest, AnIndexPastTheWorksheetsPrintsABrokenReference)
     EXPECT_EQ(SheetRangeToString(nullptr, 0, 0), "#REF");
 }
 
-TEST_F(SheetRangeTest, ParsesQualifiedReferences)
+TEST_F(SheetRange, ParsesQualifiedReferences)
 {
     const std::unique_ptr<Coordinate3d> pSheet1(ParseCoordinate3d(m_pContext, "Sheet1!A1"));
     ASSERT_NE(pSheet1, nullptr);
@@ -109,7 +109,7 @@ TEST_F(SheetRangeTest, ParsesQualifiedReferences)
     EXPECT_EQ(std::unique_ptr<Coordinate3d>(ParseCoordinate3d(nullptr, "Sheet1!A1")), nullptr);
 }
 
-TEST_F(SheetRangeTest, NamesWithQuotesAndBangsReadBack)
+TEST_F(SheetRange, NamesWithQuotesAndBangsReadBack)
 {
     ASSERT_TRUE(m_workbook.GetWorksheetByIndex(1)->SetName("it's!"));
     const std::string sText = Coordinate3d(1, 1, Coordinate()).ToString(m_pContext);

@@ -22,7 +22,7 @@ namespace {
 // (column, row) and text of every cell, in key order.
 typedef std::vector<std::pair<std::pair<int, int>, std::string>> CellTextList;
 
-class WorksheetTest : public testing::Test {
+class WorksheetInWorkbook : public testing::Test {
 protected:
     Worksheet* Sheet() { return workbook.GetWorksheetByIndex(0); }
 
@@ -44,7 +44,7 @@ protected:
 
 }  // namespace
 
-TEST_F(WorksheetTest, GetCellCreatesOnceAndRefusesColumnsAbove255)
+TEST_F(WorksheetInWorkbook, GetCellCreatesOnceAndRefusesColumnsAbove255)
 {
     Cell* pCell = Sheet()->GetCell(3, 4);
     ASSERT_NE(pCell, nullptr);
@@ -56,7 +56,7 @@ TEST_F(WorksheetTest, GetCellCreatesOnceAndRefusesColumnsAbove255)
     EXPECT_EQ(Sheet()->GetImplementation()->GetCellTable().GetNumCell(), 3u);
 }
 
-TEST_F(WorksheetTest, CellsAreWalkedInRowThenColumnOrder)
+TEST_F(WorksheetInWorkbook, CellsAreWalkedInRowThenColumnOrder)
 {
     const std::pair<int, int> positions[] = {{5, 2}, {0, 9}, {1, 2}, {255, 0}, {0, 0}, {3, 2}};
     for (const auto& position : positions)
@@ -69,7 +69,7 @@ TEST_F(WorksheetTest, CellsAreWalkedInRowThenColumnOrder)
                                          {{0, 9}, "A10"}}));
 }
 
-TEST_F(WorksheetTest, GetCellByAddressIgnoresDollarsAndRefusesBadText)
+TEST_F(WorksheetInWorkbook, GetCellByAddressIgnoresDollarsAndRefusesBadText)
 {
     EXPECT_EQ(Sheet()->GetCellByAddress("$B$3"), Sheet()->GetCell(1, 2));
     EXPECT_EQ(Sheet()->GetCellByAddress("b3"), Sheet()->GetCell(1, 2));
@@ -78,7 +78,7 @@ TEST_F(WorksheetTest, GetCellByAddressIgnoresDollarsAndRefusesBadText)
         EXPECT_EQ(Sheet()->GetCellByAddress(szText), nullptr) << szText;
 }
 
-TEST_F(WorksheetTest, NamesAreUniqueByteForByte)
+TEST_F(WorksheetInWorkbook, NamesAreUniqueByteForByte)
 {
     Worksheet* pSecond = workbook.CreateWorksheet();
     ASSERT_NE(pSecond, nullptr);
@@ -95,7 +95,7 @@ TEST_F(WorksheetTest, NamesAreUniqueByteForByte)
     EXPECT_STREQ(Sheet()->GetName(), "Sheet2");
 }
 
-TEST_F(WorksheetTest, ColumnWidthsAndRowHeights)
+TEST_F(WorksheetInWorkbook, ColumnWidthsAndRowHeights)
 {
     EXPECT_EQ(Sheet()->GetColumnWidth(3), Worksheet::DEFAULT_COLUMN_WIDTH);
     EXPECT_EQ(Sheet()->GetColumnWidth(300), 64);
@@ -115,7 +115,7 @@ TEST_F(WorksheetTest, ColumnWidthsAndRowHeights)
               (std::map<uint16_t, uint16_t>{{7, 20}, {65535, 99}}));
 }
 
-TEST_F(WorksheetTest, InsertAndDeleteColumnMoveCellObjects)
+TEST_F(WorksheetInWorkbook, InsertAndDeleteColumnMoveCellObjects)
 {
     PutText(0, 0);
     PutText(1, 0);
@@ -136,7 +136,7 @@ TEST_F(WorksheetTest, InsertAndDeleteColumnMoveCellObjects)
     EXPECT_EQ(CellTexts(), (CellTextList{{{1, 0}, "B1"}, {{253, 3}, "IU4"}}));
 }
 
-TEST_F(WorksheetTest, InsertColumnAtTheLastColumnOnlyDropsIt)
+TEST_F(WorksheetInWorkbook, InsertColumnAtTheLastColumnOnlyDropsIt)
 {
     PutText(254, 0);
     PutText(255, 0);
@@ -144,7 +144,7 @@ TEST_F(WorksheetTest, InsertColumnAtTheLastColumnOnlyDropsIt)
     EXPECT_EQ(CellTexts(), (CellTextList{{{254, 0}, "IU1"}}));
 }
 
-TEST_F(WorksheetTest, InsertAndDeleteRowMoveCellObjects)
+TEST_F(WorksheetInWorkbook, InsertAndDeleteRowMoveCellObjects)
 {
     PutText(0, 0);
     PutText(3, 1);
@@ -164,7 +164,7 @@ TEST_F(WorksheetTest, InsertAndDeleteRowMoveCellObjects)
     EXPECT_EQ(CellTexts(), (CellTextList{{{0, 0}, "A1"}, {{1, 65533}, "B65535"}}));
 }
 
-TEST_F(WorksheetTest, LineSizesMoveWithTheirLines)
+TEST_F(WorksheetInWorkbook, LineSizesMoveWithTheirLines)
 {
     Sheet()->SetColumnWidth(2, 30);
     Sheet()->SetColumnWidth(255, 40);
@@ -207,7 +207,7 @@ Picture* AddPicture(Worksheet* pSheet, uint16_t nX, uint16_t nY)
 
 }  // namespace
 
-TEST_F(WorksheetTest, PicturesMoveWithColumnsAndFallOffTheEdge)
+TEST_F(WorksheetInWorkbook, PicturesMoveWithColumnsAndFallOffTheEdge)
 {
     Picture* pAt5 = AddPicture(Sheet(), 5, 0);
     AddPicture(Sheet(), 255, 0);
@@ -229,7 +229,7 @@ TEST_F(WorksheetTest, PicturesMoveWithColumnsAndFallOffTheEdge)
     EXPECT_EQ(pAt2->GetX(), 2);
 }
 
-TEST_F(WorksheetTest, PicturesMoveWithRowsAndFallOffTheEdge)
+TEST_F(WorksheetInWorkbook, PicturesMoveWithRowsAndFallOffTheEdge)
 {
     Picture* pTop = AddPicture(Sheet(), 0, 0);
     AddPicture(Sheet(), 0, 65535);
@@ -243,7 +243,7 @@ TEST_F(WorksheetTest, PicturesMoveWithRowsAndFallOffTheEdge)
     EXPECT_EQ(pNearEnd->GetY(), 65534);
 }
 
-TEST_F(WorksheetTest, PurgePictureShiftsLaterOnes)
+TEST_F(WorksheetInWorkbook, PurgePictureShiftsLaterOnes)
 {
     AddPicture(Sheet(), 0, 0);
     Picture* pSecond = AddPicture(Sheet(), 1, 0);
@@ -255,7 +255,7 @@ TEST_F(WorksheetTest, PurgePictureShiftsLaterOnes)
     EXPECT_EQ(Sheet()->GetPictureByIndex(1), nullptr);
 }
 
-TEST_F(WorksheetTest, CreatePictureMeasuresPngAndJpegFiles)
+TEST_F(WorksheetInWorkbook, CreatePictureMeasuresPngAndJpegFiles)
 {
     const std::string sPngPath = TestSupport::TemporaryPath("picture.png");
     const std::vector<uint8_t> png = ImageFixtures::MakePng(40, 30);
@@ -279,7 +279,7 @@ TEST_F(WorksheetTest, CreatePictureMeasuresPngAndJpegFiles)
     EXPECT_EQ(Sheet()->GetPictureByIndex(1), pJpeg);
 }
 
-TEST_F(WorksheetTest, CreatePictureRefusesWhatIsNoImageFile)
+TEST_F(WorksheetInWorkbook, CreatePictureRefusesWhatIsNoImageFile)
 {
     const std::string sEmpty = TestSupport::TemporaryPath("empty.png");
     TestSupport::WriteFile(sEmpty, {});
@@ -296,7 +296,7 @@ TEST_F(WorksheetTest, CreatePictureRefusesWhatIsNoImageFile)
     EXPECT_EQ(Sheet()->GetNumPicture(), 0);
 }
 
-TEST_F(WorksheetTest, CreatePictureRefusesAFileOf4GiBOrMore)
+TEST_F(WorksheetInWorkbook, CreatePictureRefusesAFileOf4GiBOrMore)
 {
     // A PNG followed by zeros up to 4 GiB + its own size: a byte count kept
     // to 32 bits would be the PNG's size and accept it. The file is sparse,
@@ -311,7 +311,7 @@ TEST_F(WorksheetTest, CreatePictureRefusesAFileOf4GiBOrMore)
     std::remove(sPath.c_str());
 }
 
-TEST_F(WorksheetTest, PictureCountStopsAt65535)
+TEST_F(WorksheetInWorkbook, PictureCountStopsAt65535)
 {
     for (uint32_t i = 0; i < 65535; ++i)
         AddPicture(Sheet(), 0, 0);
@@ -331,7 +331,7 @@ TEST_F(WorksheetTest, PictureCountStopsAt65535)
     EXPECT_EQ(Sheet()->GetPictureByIndex(65534), pPicture);
 }
 
-TEST_F(WorksheetTest, FormulasKeepNamingTheirOldPositionsWhenCellsMove)
+TEST_F(WorksheetInWorkbook, FormulasKeepNamingTheirOldPositionsWhenCellsMove)
 {
     Cell* pCell = Sheet()->GetCell(1, 1);
     pCell->SetFormula("=C3+$C$3");

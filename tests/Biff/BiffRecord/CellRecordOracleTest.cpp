@@ -177,7 +177,7 @@ std::string LinesBeginningWith(const std::string& sDump, const std::vector<std::
 
 }  // namespace
 
-TEST(CellRecordOracleTest, OurReadersSeeWhatXlrdSeesInAnXlwtWorkbook)
+TEST(CellRecordOracle, OurReadersSeeWhatXlrdSeesInAnXlwtWorkbook)
 {
     const std::string sPath = TestSupport::TemporaryPath("xlwt-cells.xls");
     TestSupport::RunPythonTool("cell_record_oracle.py", {"write", sPath});
@@ -200,7 +200,7 @@ TEST(CellRecordOracleTest, OurReadersSeeWhatXlrdSeesInAnXlwtWorkbook)
     EXPECT_EQ(sXlrdLines, dump.GetText());
 }
 
-TEST(CellRecordOracleTest, XlrdReadsTheRecordsOurWritersBuild)
+TEST(CellRecordOracle, XlrdReadsTheRecordsOurWritersBuild)
 {
     const uint8_t rgce[] = {0x1E, 0x01, 0x00};  // the integer 1
     BiffRecordList worksheet;

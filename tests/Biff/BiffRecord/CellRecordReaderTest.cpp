@@ -40,7 +40,7 @@ using TestSupport::FailedCheck;
 using TestSupport::Hex;
 using TestSupport::RecordStream;
 
-TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
+TEST(CellRecordReader, ReadsTheCellRecordsFields)
 {
     const RecordStream stream(Hex("03 02 0E 00 05 00 02 00 10 00 00 00 00 00 00 00 F8 BF"
                                   "05 02 08 00 01 00 03 00 11 00 02 00"
@@ -76,7 +76,7 @@ TEST(CellRecordReaderTest, ReadsTheCellRecordsFields)
     EXPECT_EQ(19, pBlank->GetXfIndex());
 }
 
-TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
+TEST(CellRecordReader, ReadsRunsRowsAndColumns)
 {
     const RecordStream stream(
         Hex("BD 00 18 00 07 00 02 00 0F 00 92 01 00 00 10 00 00 00 F0 3F 11 00 63 F0 FF FF 04 00"
@@ -113,7 +113,7 @@ TEST(CellRecordReaderTest, ReadsRunsRowsAndColumns)
     EXPECT_EQ(2340, pColInfo->GetWidth());
 }
 
-TEST(CellRecordReaderTest, AFormulaReadsBackFromItsParsedExpression)
+TEST(CellRecordReader, AFormulaReadsBackFromItsParsedExpression)
 {
     WorkbookGlobals globals;
     const Formula written("=SUM(1,2)*A1", nullptr);
@@ -170,7 +170,7 @@ const TypeCase TYPE_CASES[] = {
 
 }  // namespace
 
-TEST(CellRecordReaderTest, EveryReaderChecksItsType)
+TEST(CellRecordReader, EveryReaderChecksItsType)
 {
     // 32 bytes of a type no class claims: big enough for every layout.
     const std::vector<uint8_t> bytes = Hex("34 12 20 00" + std::string(64, '0'));
@@ -178,7 +178,7 @@ TEST(CellRecordReaderTest, EveryReaderChecksItsType)
         EXPECT_EQ(typeCase.szCheck, FailedCheck([&] { typeCase.read(RecordStream(bytes)); }));
 }
 
-TEST(CellRecordReaderTest, RecognisedRecordsKeepTheirDataAndLeaveTheNextRecord)
+TEST(CellRecordReader, RecognisedRecordsKeepTheirDataAndLeaveTheNextRecord)
 {
     const RecordStream stream(Hex("D7 00 06 00 01 02 03 04 05 06 81 00 02 00 C1 04"));
     const auto pDbCell = stream.ReadRecord<DbCellRecord>();
@@ -221,7 +221,7 @@ const DamageCase DAMAGE_CASES[] = {
 
 }  // namespace
 
-TEST(CellRecordReaderTest, RecordsTooShortForTheirLayoutFailTheirCheck)
+TEST(CellRecordReader, RecordsTooShortForTheirLayoutFailTheirCheck)
 {
     for (const DamageCase& damageCase : DAMAGE_CASES)
         EXPECT_EQ(damageCase.szCheck,
@@ -229,7 +229,7 @@ TEST(CellRecordReaderTest, RecordsTooShortForTheirLayoutFailTheirCheck)
             << damageCase.szName;
 }
 
-TEST(CellRecordReaderTest, AccessorsOfARecordTooShortStayInsideItsData)
+TEST(CellRecordReader, AccessorsOfARecordTooShortStayInsideItsData)
 {
     // With checks that carry on, a damaged record is kept; what its accessors
     // read must still come from its own bytes.
@@ -266,7 +266,7 @@ std::vector<uint8_t> ContinuedRecordBytes(uint16_t nType, uint32_t nDataSize)
 
 }  // namespace
 
-TEST(CellRecordReaderTest, EntryCountsOfRecordsContinuedPastSixteenBitsStopAtTheLargestCount)
+TEST(CellRecordReader, EntryCountsOfRecordsContinuedPastSixteenBitsStopAtTheLargestCount)
 {
     // 0x10001 entries behind the 6 fixed bytes: a count that wrapped would say 1.
     const uint32_t nEntries = 0x10001;
@@ -280,7 +280,7 @@ TEST(CellRecordReaderTest, EntryCountsOfRecordsContinuedPastSixteenBitsStopAtThe
     EXPECT_EQ(0, pMulBlank->GetXfIndex(0xFFFE));
 }
 
-TEST(CellRecordReaderTest, AFormulaWhoseCceRunsPastItsDataDecodesNothingWhenChecksCarryOn)
+TEST(CellRecordReader, AFormulaWhoseCceRunsPastItsDataDecodesNothingWhenChecksCarryOn)
 {
     CarryOnAfterFailedChecks carryOn;
     // cce 200 over 3 bytes of rgce (PtgInt 1), then a FORMULA without its fixed fields.

@@ -28,7 +28,7 @@ const RkCase RK_CASES[] = {
 
 }  // namespace
 
-TEST(DecodeRkTest, DecodesIntegersAndDoublesWithAndWithoutTheFactor100)
+TEST(DecodeRk, DecodesIntegersAndDoublesWithAndWithoutTheFactor100)
 {
     for (const RkCase& rkCase : RK_CASES)
         EXPECT_EQ(rkCase.fExpected, DecodeRk(rkCase.nRk)) << std::hex << rkCase.nRk;

@@ -155,6 +155,7 @@ TEST(MsoDrawingRecord, XlrdWalksTheDrawingAndObjectRecords)
     pictures.AddPicture(Picture::FORMAT_PNG, picture.data(), 4);
     pictures.AddPicture(Picture::FORMAT_PNG, picture.data(), 4);
 
+    // Assembled by hand until the workbook-globals writer exists, which will then build it.
     BiffRecordList globals;
     globals.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
     globals.AddRecord(new MsoDrawingGroupRecord(&pictures));

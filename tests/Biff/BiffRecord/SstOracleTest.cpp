@@ -80,7 +80,7 @@ std::vector<std::string> OracleStrings()
 
 }  // namespace
 
-TEST(SstOracleTest, DecodesTheTableXlwtLaysOut)
+TEST(SstOracle, DecodesTheTableXlwtLaysOut)
 {
     const std::vector<std::string> strings = OracleStrings();
     const std::string sWorkbookPath = TestSupport::TemporaryPath("xlwt-strings.xls");
@@ -107,7 +107,7 @@ TEST(SstOracleTest, DecodesTheTableXlwtLaysOut)
         ASSERT_EQ(strings[i], pTable->GetString(i)) << i;
 }
 
-TEST(SstOracleTest, XlrdReadsTheTableSstRecordLaysOut)
+TEST(SstOracle, XlrdReadsTheTableSstRecordLaysOut)
 {
     std::vector<std::string> strings = OracleStrings();
     // A surrogate pair where SstRecord must move it to the next piece.

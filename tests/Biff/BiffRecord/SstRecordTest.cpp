@@ -60,7 +60,7 @@ const ImageCase IMAGE_CASES[] = {
 
 }  // namespace
 
-TEST(SstRecordTest, WritesStringsWithSixteenBitCharacters)
+TEST(SstRecord, WritesStringsWithSixteenBitCharacters)
 {
     for (const ImageCase& imageCase : IMAGE_CASES) {
         const SstRecord record(imageCase.strings);
@@ -71,7 +71,7 @@ TEST(SstRecordTest, WritesStringsWithSixteenBitCharacters)
     }
 }
 
-TEST(SstRecordTest, KeepsEachStringAndWhereItLies)
+TEST(SstRecord, KeepsEachStringAndWhereItLies)
 {
     const SstRecord record({"abc", "de"});
     EXPECT_STREQ("abc", record.GetString(0));
@@ -85,7 +85,7 @@ TEST(SstRecordTest, KeepsEachStringAndWhereItLies)
     EXPECT_EQ("nIndex < m_nStreamOffsetVector.size()", FailedCheck([&] { record.GetStringStreamOffset(2); }));
 }
 
-TEST(SstRecordTest, AStringOf4200CharactersContinuesAfterTheOddByte)
+TEST(SstRecord, AStringOf4200CharactersContinuesAfterTheOddByte)
 {
     const SstRecord record({std::string(4200, 'a')});
     // 8 + 3 + 8212: the 8213th byte would split a code unit.
@@ -97,7 +97,7 @@ TEST(SstRecordTest, AStringOf4200CharactersContinuesAfterTheOddByte)
     EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')}, Decode(record));
 }
 
-TEST(SstRecordTest, AHeaderThatFillsThePieceIsFollowedByTheGrbitByte)
+TEST(SstRecord, AHeaderThatFillsThePieceIsFollowedByTheGrbitByte)
 {
     const SstRecord record({std::string(4105, 'a'), "xy"});
     ASSERT_EQ(std::vector<uint32_t>{8224}, record.GetContinueOffsetVector());
@@ -108,7 +108,7 @@ TEST(SstRecordTest, AHeaderThatFillsThePieceIsFollowedByTheGrbitByte)
     EXPECT_EQ("xy", Decode(record)[1]);
 }
 
-TEST(SstRecordTest, AHeaderThatDoesNotFitBeginsTheNextPiece)
+TEST(SstRecord, AHeaderThatDoesNotFitBeginsTheNextPiece)
 {
     const SstRecord record({std::string(4106, 'a'), "xy"});
     ASSERT_EQ(std::vector<uint32_t>{8223}, record.GetContinueOffsetVector());
@@ -118,7 +118,7 @@ TEST(SstRecordTest, AHeaderThatDoesNotFitBeginsTheNextPiece)
     EXPECT_EQ(8223u + 4 + 4, record.GetStringStreamOffset(1));
 }
 
-TEST(SstRecordTest, ASurrogatePairIsNeverSplitOverTwoPieces)
+TEST(SstRecord, ASurrogatePairIsNeverSplitOverTwoPieces)
 {
     // 4105 code units fill the first piece but for 2 bytes, one too few for the pair.
     const std::string sText = std::string(4105, 'a') + GRINNING_FACE;
@@ -129,7 +129,7 @@ TEST(SstRecordTest, ASurrogatePairIsNeverSplitOverTwoPieces)
     EXPECT_EQ(std::vector<std::string>{sText}, Decode(record));
 }
 
-TEST(SstRecordTest, LaysOutLargeTablesOverManyPiecesWithFullStreamOffsets)
+TEST(SstRecord, LaysOutLargeTablesOverManyPiecesWithFullStreamOffsets)
 {
     std::vector<std::string> strings;
     for (int i = 0; i < 20000; ++i)
@@ -159,7 +159,7 @@ TEST(SstRecordTest, LaysOutLargeTablesOverManyPiecesWithFullStreamOffsets)
     EXPECT_GT(record.GetStringStreamOffset(static_cast<int>(strings.size()) - 1), 0x10000u);
 }
 
-TEST(SstRecordTest, AStringLongerThanItsCountCanHoldFailsTheCheck)
+TEST(SstRecord, AStringLongerThanItsCountCanHoldFailsTheCheck)
 {
     EXPECT_EQ("", FailedCheck([] { SstRecord record({std::string(65535, 'a')}); }));
     EXPECT_EQ("nCch <= XL_UNICODE_STRING_MAX_CCH",
@@ -171,13 +171,13 @@ TEST(SstRecordTest, AStringLongerThanItsCountCanHoldFailsTheCheck)
     EXPECT_EQ("nCch <= XL_UNICODE_STRING_MAX_CCH", FailedCheck([&] { SstRecord record({sWide}); }));
 }
 
-TEST(SstRecordTest, TextThatIsNotUtf8Throws)
+TEST(SstRecord, TextThatIsNotUtf8Throws)
 {
     EXPECT_THROW(SstRecord({"ok", "\xC3"}), utf8::not_enough_room);
     EXPECT_THROW(SstRecord({"\xFF"}), utf8::invalid_utf8);
 }
 
-TEST(ExtSstRecordTest, IndexesEveryEighthStringOfSmallTables)
+TEST(ExtSstRecord, IndexesEveryEighthStringOfSmallTables)
 {
     const SstRecord one({"abc"});
     EXPECT_EQ(Hex("08 00 34 12 00 00 0C 00 00 00"), DataOf(ExtSstRecord(0x1234 - 12, &one)));
@@ -196,7 +196,7 @@ TEST(ExtSstRecordTest, IndexesEveryEighthStringOfSmallTables)
               DataOf(index));
 }
 
-TEST(ExtSstRecordTest, LargeTablesTakeMoreStringsPerBucketAndStillFitOneRecord)
+TEST(ExtSstRecord, LargeTablesTakeMoreStringsPerBucketAndStillFitOneRecord)
 {
     EXPECT_EQ(8, ExtSstRecord::GetStringsPerBucket(0));
     EXPECT_EQ(8, ExtSstRecord::GetStringsPerBucket(1023));
@@ -210,15 +210,20 @@ TEST(ExtSstRecordTest, LargeTablesTakeMoreStringsPerBucketAndStillFitOneRecord)
     const SstRecord table(strings);
     const ExtSstRecord index(500, &table);
     const ByteView data = index.GetDataView();
-    const uint16_t nPerBucket = data.GetUint16(0);
-    EXPECT_EQ(71, nPerBucket);
-    const uint32_t nBuckets = (9000 + nPerBucket - 1) / nPerBucket;
-    ASSERT_EQ(2 + 8 * nBuckets, index.GetDataSize());
-    EXPECT_LE(index.GetDataSize(), uint32_t(BiffRecord::MAX_DATA_SIZE));
-    for (uint32_t nBucket = 0; nBucket < nBuckets; ++nBucket) {
-        const int nString = static_cast<int>(nBucket * nPerBucket);
-        EXPECT_EQ(500 + table.GetStringStreamOffset(nString), data.GetUint32(2 + 8 * nBucket));
-        EXPECT_EQ(table.GetStringRecordOffset(nString), data.GetUint16(6 + 8 * nBucket));
+    // 71 strings a bucket give 127 buckets of 8 bytes.
+    EXPECT_EQ(71, data.GetUint16(0));
+    ASSERT_EQ(1018u, index.GetDataSize());
+    // Each string "0" to "8999" takes 3 + 2 x its digits bytes; buckets 14 and
+    // 35 begin in the second and fourth record of the table.
+    const struct {
+        uint32_t nBucket;
+        uint32_t nStreamOffset;
+        uint16_t nRecordOffset;
+    } BUCKETS[] = {{0, 512, 12}, {1, 989, 489}, {14, 9243, 515}, {35, 25642, 458}, {126, 96753, 5749}};
+    for (const auto& bucket : BUCKETS) {
+        EXPECT_EQ(bucket.nStreamOffset, data.GetUint32(2 + 8 * bucket.nBucket)) << bucket.nBucket;
+        EXPECT_EQ(bucket.nRecordOffset, data.GetUint16(6 + 8 * bucket.nBucket)) << bucket.nBucket;
+        EXPECT_EQ(0, data.GetUint16(8 + 8 * bucket.nBucket)) << bucket.nBucket;
     }
 }
 
@@ -261,7 +266,7 @@ std::vector<std::string> ManyStrings(int nCount)
 
 }  // namespace
 
-TEST(SstRecordStreamTest, OneStringIsOneSstAndOneExtSstRecord)
+TEST(SstRecordStream, OneStringIsOneSstAndOneExtSstRecord)
 {
     const WrittenTable written({"abc"}, 100);
     const auto pTable = written.stream.ReadRecord<SstRecord>();
@@ -276,7 +281,7 @@ TEST(SstRecordStreamTest, OneStringIsOneSstAndOneExtSstRecord)
               FailedCheck([&] { pTable->GetStringStreamOffset(0); }));
 }
 
-TEST(SstRecordStreamTest, ALongStringContinuesInACONTINUERecord)
+TEST(SstRecordStream, ALongStringContinuesInACONTINUERecord)
 {
     const WrittenTable written({std::string(4200, 'a')});
     EXPECT_EQ(std::vector<std::string>{std::string(4200, 'a')},
@@ -286,7 +291,7 @@ TEST(SstRecordStreamTest, ALongStringContinuesInACONTINUERecord)
     EXPECT_EQ(Hex("3C 00 BD 00 01 61 00"), std::vector<uint8_t>(bytes.begin() + 8227, bytes.begin() + 8234));
 }
 
-TEST(SstRecordStreamTest, TablesReadBackWhateverTheirPiecesSplit)
+TEST(SstRecordStream, TablesReadBackWhateverTheirPiecesSplit)
 {
     const std::vector<std::vector<std::string>> tables = {
         {std::string(4105, 'a'), "xy"},
@@ -303,7 +308,7 @@ TEST(SstRecordStreamTest, TablesReadBackWhateverTheirPiecesSplit)
     }
 }
 
-TEST(SstRecordStreamTest, TheStringCountIsWhatWasDecoded)
+TEST(SstRecordStream, TheStringCountIsWhatWasDecoded)
 {
     TestSupport::CarryOnAfterFailedChecks carryOn;
     // cstUnique says 5; one string is there.
@@ -313,7 +318,7 @@ TEST(SstRecordStreamTest, TheStringCountIsWhatWasDecoded)
     EXPECT_STREQ("a", pTable->GetString(0));
 }
 
-TEST(SstRecordStreamTest, TheReaderChecksItsType)
+TEST(SstRecordStream, TheReaderChecksItsType)
 {
     const TestSupport::RecordStream stream(Hex("FD 00 08 00 00 00 00 00 00 00 00 00"));
     EXPECT_EQ("m_header.nType == BiffRecord::TYPE_SST", FailedCheck([&] { stream.ReadRecord<SstRecord>(); }));

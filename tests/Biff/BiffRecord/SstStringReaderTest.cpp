@@ -71,13 +71,13 @@ const ReadCase READ_CASES[] = {
 
 }  // namespace
 
-TEST(SstStringReaderTest, DecodesStringsAcrossPieces)
+TEST(SstStringReader, DecodesStringsAcrossPieces)
 {
     for (const ReadCase& readCase : READ_CASES)
         EXPECT_EQ(readCase.expected, Decode(Hex(readCase.szData), readCase.offsets)) << readCase.szName;
 }
 
-TEST(SstStringReaderTest, AppendsToTheStringsAlreadyThere)
+TEST(SstStringReader, AppendsToTheStringsAlreadyThere)
 {
     const std::vector<uint8_t> data = Hex("01 00 00 00 01 00 00 00 01 00 00 62");
     std::vector<std::string> strings = {"a"};
@@ -121,7 +121,7 @@ const DamageCase DAMAGE_CASES[] = {
 
 }  // namespace
 
-TEST(SstStringReaderTest, DamagedDataFailsACheck)
+TEST(SstStringReader, DamagedDataFailsACheck)
 {
     for (const DamageCase& damageCase : DAMAGE_CASES)
         EXPECT_EQ(damageCase.szFailedCheck,
@@ -129,7 +129,7 @@ TEST(SstStringReaderTest, DamagedDataFailsACheck)
             << damageCase.szName;
 }
 
-TEST(SstStringReaderTest, DecodingStopsAtTheDamageWhenChecksCarryOn)
+TEST(SstStringReader, DecodingStopsAtTheDamageWhenChecksCarryOn)
 {
     for (const DamageCase& damageCase : DAMAGE_CASES) {
         if (std::string(damageCase.szFailedCheck) == "fExtSt == 0")
@@ -141,7 +141,7 @@ TEST(SstStringReaderTest, DecodingStopsAtTheDamageWhenChecksCarryOn)
     }
 }
 
-TEST(SstStringReaderTest, APhoneticBlockIsSkippedWhenTheCheckCarriesOn)
+TEST(SstStringReader, APhoneticBlockIsSkippedWhenTheCheckCarriesOn)
 {
     CarryOnAfterFailedChecks carryOn;
     // "a" with a 2-byte phonetic block, then "b".
@@ -151,12 +151,12 @@ TEST(SstStringReaderTest, APhoneticBlockIsSkippedWhenTheCheckCarriesOn)
     EXPECT_EQ(1, carryOn.GetFailedChecks());
 }
 
-TEST(SstStringReaderTest, AnUnpairedSurrogateThrowsTheConversionError)
+TEST(SstStringReader, AnUnpairedSurrogateThrowsTheConversionError)
 {
     EXPECT_THROW(Decode(Hex("01 00 00 00 01 00 00 00 01 00 01 3D D8"), {}), utf8::invalid_utf16);
 }
 
-TEST(SstStringReaderTest, AHugeStoredCountOverSmallDataEndsAtTheData)
+TEST(SstStringReader, AHugeStoredCountOverSmallDataEndsAtTheData)
 {
     CarryOnAfterFailedChecks carryOn;
     EXPECT_EQ(1u, Decode(Hex("FF FF FF 7F FF FF FF 7F 01 00 00 61"), {}).size());

@@ -48,7 +48,7 @@ std::string PrintToken(const ParsedExpressionRecord& record, WorkbookGlobals* pG
     return sText;
 }
 
-TEST(ParsedExpressionRecordTest, ReadsEachPtg)
+TEST(ParsedExpressionRecord, ReadsEachPtg)
 {
     const std::vector<ReadCase> cases = {
         {"03", 1, 1, "+"},
@@ -115,7 +115,7 @@ TEST(ParsedExpressionRecordTest, ReadsEachPtg)
     }
 }
 
-TEST(ParsedExpressionRecordTest, RefusesPtgsCutOffByTheEnd)
+TEST(ParsedExpressionRecord, RefusesPtgsCutOffByTheEnd)
 {
     const std::vector<std::string> cutOff = {
         "1F 00 00 00 00",
@@ -151,7 +151,7 @@ TEST(ParsedExpressionRecordTest, RefusesPtgsCutOffByTheEnd)
     }
 }
 
-TEST(ParsedExpressionRecordTest, RefusesFieldsOutOfRange)
+TEST(ParsedExpressionRecord, RefusesFieldsOutOfRange)
 {
     WorkbookGlobals globals;
     for (const char* sBytes : {"19 40 07 01", "19 40 00 00", "44 00 00 00 01", "25 00 00 00 00 00 00 FF 3F",
@@ -161,7 +161,7 @@ TEST(ParsedExpressionRecordTest, RefusesFieldsOutOfRange)
     }
 }
 
-TEST(ParsedExpressionRecordTest, WorksheetQualifiedReferencesUseTheRangeTable)
+TEST(ParsedExpressionRecord, WorksheetQualifiedReferencesUseTheRangeTable)
 {
     WorkbookGlobals globals;
     const PtgRef3dRecord one(Coordinate3d(0, 0, Coordinate(0, 0, true, true)), &globals);

@@ -63,7 +63,7 @@ const WriterCase WRITER_CASES[] = {
 
 }  // namespace
 
-TEST(CellRecordWriterTest, WritesTheFixedLayouts)
+TEST(WorksheetRecordWriter, WritesTheFixedLayouts)
 {
     for (const WriterCase& writerCase : WRITER_CASES) {
         const std::unique_ptr<BiffRecord> pRecord(writerCase.create());
@@ -76,7 +76,7 @@ TEST(CellRecordWriterTest, WritesTheFixedLayouts)
     }
 }
 
-TEST(CellRecordWriterTest, CellRecordsReadBackTheirWrittenFields)
+TEST(WorksheetRecordWriter, CellRecordsReadBackTheirWrittenFields)
 {
     const Blank blank(3, 7, 15);
     EXPECT_EQ(7, blank.GetRow());
@@ -95,7 +95,7 @@ TEST(CellRecordWriterTest, CellRecordsReadBackTheirWrittenFields)
               FailedCheck([&] { mulBlank.GetXfIndex(6); }));
 }
 
-TEST(CellRecordWriterTest, AMulBlankNeedsTwoCells)
+TEST(WorksheetRecordWriter, AMulBlankNeedsTwoCells)
 {
     EXPECT_EQ("nXfIndexVector.size() > 1", FailedCheck([] { MulBlank mulBlank(0, 0, {15}); }));
 }
