@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Biff/BiffRecord/BiffStructure.h"
+#include "model/MutableByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -12,12 +13,10 @@ MulBlank::MulBlank(uint16_t nFirstColumn, uint16_t nRow, const std::vector<uint1
     : MulCellRecord(TYPE_MULBLANK, nFirstColumn, nRow, sizeof(BiffStructure::IXFCell), nXfIndexVector.size())
 {
     LK_ASSERT(nXfIndexVector.size() > 1);
-    const MutableByteView data = GetMutableDataView();
-    uint32_t nOffset = FIRST_ENTRY;
-    for (uint16_t nXfIndex : nXfIndexVector) {
-        data.SetUint16(nOffset + offsetof(BiffStructure::IXFCell, ixfe), nXfIndex);
-        nOffset += sizeof(BiffStructure::IXFCell);
-    }
+    // Each entry is one BiffStructure::IXFCell: its ixfe alone.
+    MutableByteCursor entries(GetMutableDataView(), FIRST_ENTRY);
+    for (uint16_t nXfIndex : nXfIndexVector)
+        entries.WriteUint16(nXfIndex);
 }
 
 MulBlank::MulBlank(const BiffRecordHeader& header, Stream* pStream)
