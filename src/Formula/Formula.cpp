@@ -159,8 +159,7 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
         if (!LK_CHECK_TEXT(pRecord != nullptr, "pTemp"))
             continue;
         nTotalSize += pRecord->GetSize();
-        LK_ASSERT(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE);
-        if (nTotalSize > MAX_PARSED_EXPRESSION_SIZE)
+        if (!LK_CHECK(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE))
             return new uint8_t[1];  // the check carried on: an empty expression, never a cut one
         recordVector.push_back(std::move(pRecord));
     }

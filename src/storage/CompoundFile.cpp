@@ -154,12 +154,10 @@ uint32_t CompoundFile::GetNumSector(bool bShort) const
 
 Sector* CompoundFile::GetSector(int nSectorId, bool bShort) const
 {
-    LK_ASSERT(nSectorId >= 0);
-    if (bShort)
-        LK_ASSERT(nSectorId < int32_t(m_pShortSectorVector.size()));
-    else
-        LK_ASSERT(nSectorId < int32_t(m_pSectorVector.size()));
-    if (nSectorId < 0 || uint32_t(nSectorId) >= GetNumSector(bShort))
+    const bool bNotNegative = LK_CHECK(nSectorId >= 0);
+    const bool bInside = bShort ? LK_CHECK(nSectorId < int32_t(m_pShortSectorVector.size()))
+                                : LK_CHECK(nSectorId < int32_t(m_pSectorVector.size()));
+    if (!bNotNegative || !bInside)
         return nullptr;
     return bShort ? m_pShortSectorVector[nSectorId] : m_pSectorVector[nSectorId];
 }

@@ -32,8 +32,7 @@ int MasterSectorAllocationTable::GetRawIndex(int nIndex) const
 
 int MasterSectorAllocationTable::GetRawEntry(int nIndex) const
 {
-    LK_ASSERT(nIndex >= 0);
-    if (nIndex < 0)
+    if (!LK_CHECK(nIndex >= 0))
         return FREE_SECTOR;
     if (nIndex < NUM_HEADER_ENTRY)
         return m_pHeader->GetMasterSectorAllocationTableWord(uint32_t(nIndex));
@@ -42,8 +41,7 @@ int MasterSectorAllocationTable::GetRawEntry(int nIndex) const
 
 void MasterSectorAllocationTable::SetRawEntry(int nIndex, int nValue)
 {
-    LK_ASSERT(nIndex >= 0);
-    if (nIndex < 0)
+    if (!LK_CHECK(nIndex >= 0))
         return;
     if (nIndex < NUM_HEADER_ENTRY)
         m_pHeader->SetMasterSectorAllocationTableWord(uint32_t(nIndex), nValue);

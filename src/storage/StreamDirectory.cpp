@@ -87,9 +87,8 @@ uint32_t StreamDirectory::GetNumStream() const
 
 Stream* StreamDirectory::GetStream(int nStreamDirectoryId) const
 {
-    LK_ASSERT(nStreamDirectoryId >= 0);
-    LK_ASSERT((unsigned int)nStreamDirectoryId < GetNumStream());
-    if (nStreamDirectoryId < 0 || (unsigned int)nStreamDirectoryId >= GetNumStream())
+    const bool bNotNegative = LK_CHECK(nStreamDirectoryId >= 0);
+    if (!LK_CHECK((unsigned int)nStreamDirectoryId < GetNumStream()) || !bNotNegative)
         return nullptr;
     return m_pImplementation->m_pStreamVector[nStreamDirectoryId];
 }

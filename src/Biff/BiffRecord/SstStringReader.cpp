@@ -27,10 +27,11 @@ SstStringReader::SstStringReader(ByteView data, const std::vector<uint32_t>& nCo
 
 void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 {
-    const ByteView counts = m_cursor.ReadView(SstRecord::COUNTS_SIZE);
-    if (counts.GetSize() != SstRecord::COUNTS_SIZE)
+    ByteCursor counts(m_cursor.ReadView(SstRecord::COUNTS_SIZE));
+    if (counts.GetRemaining() != SstRecord::COUNTS_SIZE)
         return;
-    const int32_t nUnique = counts.GetInt32(4);
+    counts.ReadUint32();  // cstTotal counts references to the strings, not the strings
+    const int32_t nUnique = static_cast<int32_t>(counts.ReadUint32());
     // Every string takes at least its header, so the data bounds what a
     // damaged count may make us reserve.
     if (nUnique > 0)
