@@ -46,57 +46,127 @@ TEST(ByteCursor, StartsWhereItIsTold)
 
 namespace {
 
-// Each read starts at offset 1 of 5 bytes and wants more than the 4 left.
+ByteView ViewOf(const std::vector<uint8_t>& bytes)
+{
+    return ByteView(bytes.data(), bytes.size());
+}
+
+MutableByteView MutableViewOf(std::vector<uint8_t>& bytes)
+{
+    return MutableByteView(bytes.data(), bytes.size());
+}
+
+// Each case puts a cursor into 5 bytes, goes past their end with one read,
+// write or skip, and gives the cursor's position afterwards.
 struct OverrunCase {
     const char* szName;
-    std::function<void(ByteCursor&)> read;
+    std::function<size_t(std::vector<uint8_t>&)> overrun;
     const char* szFailedCheck;
 };
 
-const OverrunCase READ_OVERRUNS[] = {
-    {"uint32 past the end",
-     [](ByteCursor& c) {
-         c.Skip(2);
-         EXPECT_EQ(c.ReadUint32(), 0u);
+const char* const WIDTH_CHECK = "Holds(nOffset, nWidth)";
+
+const OverrunCase OVERRUNS[] = {
+    {"read uint32",
+     [](std::vector<uint8_t>& bytes) {
+         ByteCursor cursor(ViewOf(bytes), 1);
+         cursor.Skip(2);
+         EXPECT_EQ(cursor.ReadUint32(), 0u);
+         return cursor.GetPosition();
      },
-     "Holds(nOffset, nWidth)"},
-    {"uint16 past the end",
-     [](ByteCursor& c) {
-         c.Skip(3);
-         EXPECT_EQ(c.ReadUint16(), 0u);
+     WIDTH_CHECK},
+    {"read uint16",
+     [](std::vector<uint8_t>& bytes) {
+         ByteCursor cursor(ViewOf(bytes), 4);
+         EXPECT_EQ(cursor.ReadUint16(), 0u);
+         return cursor.GetPosition();
      },
-     "Holds(nOffset, nWidth)"},
-    {"uint8 at the end",
-     [](ByteCursor& c) {
-         c.Skip(4);
-         EXPECT_EQ(c.ReadUint8(), 0u);
+     WIDTH_CHECK},
+    {"read uint8 at the end",
+     [](std::vector<uint8_t>& bytes) {
+         ByteCursor cursor(ViewOf(bytes), 5);
+         EXPECT_EQ(cursor.ReadUint8(), 0u);
+         return cursor.GetPosition();
      },
-     "Holds(nOffset, nWidth)"},
-    {"double past the end", [](ByteCursor& c) { EXPECT_EQ(c.ReadDouble(), 0.0); }, "Holds(nOffset, nWidth)"},
-    {"view past the end", [](ByteCursor& c) { EXPECT_EQ(c.ReadView(5).GetSize(), 0u); },
+     WIDTH_CHECK},
+    {"read double",
+     [](std::vector<uint8_t>& bytes) {
+         ByteCursor cursor(ViewOf(bytes), 1);
+         EXPECT_EQ(cursor.ReadDouble(), 0.0);
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
+    {"read view",
+     [](std::vector<uint8_t>& bytes) {
+         ByteCursor cursor(ViewOf(bytes), 1);
+         EXPECT_EQ(cursor.ReadView(5).GetSize(), 0u);
+         return cursor.GetPosition();
+     },
      "Holds(nOffset, nSize)"},
-    {"skip past the end", [](ByteCursor& c) { EXPECT_FALSE(c.Skip(5)); }, "Holds(nOffset, nWidth)"},
-    {"skip of a size that would wrap", [](ByteCursor& c) { EXPECT_FALSE(c.Skip(SIZE_MAX)); },
-     "Holds(nOffset, nWidth)"},
+    {"skip of a size that would wrap",
+     [](std::vector<uint8_t>& bytes) {
+         ByteCursor cursor(ViewOf(bytes), 1);
+         EXPECT_FALSE(cursor.Skip(SIZE_MAX));
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
+    {"write uint32",
+     [](std::vector<uint8_t>& bytes) {
+         MutableByteCursor cursor(MutableViewOf(bytes), 2);
+         cursor.WriteUint32(0xFFFFFFFF);
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
+    {"write uint16",
+     [](std::vector<uint8_t>& bytes) {
+         MutableByteCursor cursor(MutableViewOf(bytes), 4);
+         cursor.WriteUint16(0xFFFF);
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
+    {"write uint8 at the end",
+     [](std::vector<uint8_t>& bytes) {
+         MutableByteCursor cursor(MutableViewOf(bytes), 5);
+         cursor.WriteUint8(0xFF);
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
+    {"write double",
+     [](std::vector<uint8_t>& bytes) {
+         MutableByteCursor cursor(MutableViewOf(bytes), 1);
+         cursor.WriteDouble(-1.0);
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
+    {"write bytes",
+     [](std::vector<uint8_t>& bytes) {
+         MutableByteCursor cursor(MutableViewOf(bytes), 1);
+         const uint8_t five[] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+         cursor.WriteBytes(five, sizeof(five));
+         return cursor.GetPosition();
+     },
+     "Holds(nOffset, nCount)"},
+    {"skip while writing",
+     [](std::vector<uint8_t>& bytes) {
+         MutableByteCursor cursor(MutableViewOf(bytes), 1);
+         cursor.Skip(5);
+         return cursor.GetPosition();
+     },
+     WIDTH_CHECK},
 };
 
 }  // namespace
 
-TEST(ByteCursor, AnOverrunFailsOneCheckAndLeavesTheCursorAtTheEnd)
+TEST(ByteCursor, AnOverrunFailsOneCheckTouchesNothingAndLeavesTheCursorAtTheEnd)
 {
-    const std::vector<uint8_t> bytes = Hex("01 02 03 04 05");
-    for (const OverrunCase& overrun : READ_OVERRUNS) {
-        EXPECT_EQ(overrun.szFailedCheck, FailedCheck([&] {
-                      ByteCursor cursor(ByteView(bytes.data(), bytes.size()), 1);
-                      overrun.read(cursor);
-                  }))
-            << overrun.szName;
+    const std::vector<uint8_t> original = Hex("01 02 03 04 05");
+    for (const OverrunCase& overrun : OVERRUNS) {
+        std::vector<uint8_t> bytes = original;
+        EXPECT_EQ(overrun.szFailedCheck, FailedCheck([&] { overrun.overrun(bytes); })) << overrun.szName;
         CarryOnAfterFailedChecks carryOn;
-        ByteCursor cursor(ByteView(bytes.data(), bytes.size()), 1);
-        overrun.read(cursor);
+        EXPECT_EQ(overrun.overrun(bytes), original.size()) << overrun.szName;
         EXPECT_EQ(carryOn.GetFailedChecks(), 1) << overrun.szName;
-        EXPECT_TRUE(cursor.AtEnd()) << overrun.szName;
-        EXPECT_EQ(cursor.GetPosition(), bytes.size()) << overrun.szName;
+        EXPECT_EQ(bytes, original) << overrun.szName;
     }
 }
 
@@ -129,58 +199,4 @@ TEST(MutableByteCursor, WritesFieldsOneAfterAnother)
     EXPECT_EQ(cursor.GetPosition(), 18u);
     EXPECT_EQ(cursor.GetRemaining(), 2u);
     EXPECT_EQ(bytes, Hex("7F 34 12 EF BE AD DE 00 00 00 00 00 00 04 C0 EE AA BB EE EE"));
-}
-
-namespace {
-
-struct WriteOverrunCase {
-    const char* szName;
-    std::function<void(MutableByteCursor&)> write;
-    const char* szFailedCheck;
-};
-
-const WriteOverrunCase WRITE_OVERRUNS[] = {
-    {"uint32 past the end", [](MutableByteCursor& c) { c.WriteUint32(0xFFFFFFFF); },
-     "Holds(nOffset, nWidth)"},
-    {"uint16 past the end",
-     [](MutableByteCursor& c) {
-         c.Skip(2);
-         c.WriteUint16(0xFFFF);
-     },
-     "Holds(nOffset, nWidth)"},
-    {"uint8 at the end",
-     [](MutableByteCursor& c) {
-         c.Skip(3);
-         c.WriteUint8(0xFF);
-     },
-     "Holds(nOffset, nWidth)"},
-    {"double past the end", [](MutableByteCursor& c) { c.WriteDouble(-1.0); }, "Holds(nOffset, nWidth)"},
-    {"bytes past the end",
-     [](MutableByteCursor& c) {
-         const uint8_t four[] = {0xFF, 0xFF, 0xFF, 0xFF};
-         c.WriteBytes(four, sizeof(four));
-     },
-     "Holds(nOffset, nCount)"},
-    {"skip past the end", [](MutableByteCursor& c) { c.Skip(4); }, "Holds(nOffset, nWidth)"},
-};
-
-}  // namespace
-
-TEST(MutableByteCursor, AnOverrunFailsOneCheckWritesNothingAndLeavesTheCursorAtTheEnd)
-{
-    for (const WriteOverrunCase& overrun : WRITE_OVERRUNS) {
-        // Writes start at offset 1 of 4 bytes, 3 left.
-        std::vector<uint8_t> bytes(4, 0);
-        EXPECT_EQ(overrun.szFailedCheck, FailedCheck([&] {
-                      MutableByteCursor cursor(MutableByteView(bytes.data(), bytes.size()), 1);
-                      overrun.write(cursor);
-                  }))
-            << overrun.szName;
-        CarryOnAfterFailedChecks carryOn;
-        MutableByteCursor cursor(MutableByteView(bytes.data(), bytes.size()), 1);
-        overrun.write(cursor);
-        EXPECT_EQ(carryOn.GetFailedChecks(), 1) << overrun.szName;
-        EXPECT_EQ(cursor.GetPosition(), bytes.size()) << overrun.szName;
-        EXPECT_EQ(bytes, std::vector<uint8_t>(4, 0)) << overrun.szName;
-    }
 }

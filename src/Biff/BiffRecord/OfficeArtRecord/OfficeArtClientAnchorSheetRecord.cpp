@@ -1,12 +1,23 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 
+#include <cstddef>
+
+#include "model/ByteCursor.h"
+#include "model/MutableByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
 
 namespace {
+
 // fSize (bit 1) set, fMove (bit 0) clear.
 const uint16_t ANCHOR_FLAGS = 2;
+
+// The anchor's fields in the order the record stores them.
+uint16_t SheetAnchor::*const ANCHOR_FIELDS[] = {&SheetAnchor::colL, &SheetAnchor::dxL,  &SheetAnchor::rwT,
+                                                &SheetAnchor::dyT,  &SheetAnchor::colR, &SheetAnchor::dxR,
+                                                &SheetAnchor::rwB,  &SheetAnchor::dyB};
+
 }  // namespace
 
 OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(uint16_t colL, uint16_t dxL, uint16_t rwT,
@@ -21,15 +32,9 @@ OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(const SheetAn
 {
     const MutableByteView data = GetMutableDataView();
     data.SetUint16(offsetof(DataStruct, flags), ANCHOR_FLAGS);
-    const MutableByteView fields = data.GetSubView(offsetof(DataStruct, anchor), sizeof(SheetAnchor));
-    fields.SetUint16(offsetof(SheetAnchor, colL), anchor.colL);
-    fields.SetUint16(offsetof(SheetAnchor, dxL), anchor.dxL);
-    fields.SetUint16(offsetof(SheetAnchor, rwT), anchor.rwT);
-    fields.SetUint16(offsetof(SheetAnchor, dyT), anchor.dyT);
-    fields.SetUint16(offsetof(SheetAnchor, colR), anchor.colR);
-    fields.SetUint16(offsetof(SheetAnchor, dxR), anchor.dxR);
-    fields.SetUint16(offsetof(SheetAnchor, rwB), anchor.rwB);
-    fields.SetUint16(offsetof(SheetAnchor, dyB), anchor.dyB);
+    MutableByteCursor fields(data, offsetof(DataStruct, anchor));
+    for (uint16_t SheetAnchor::*pField : ANCHOR_FIELDS)
+        fields.WriteUint16(anchor.*pField);
 }
 
 OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(const OfficeArtRecordHeader* pHeader,
@@ -41,7 +46,11 @@ OfficeArtClientAnchorSheetRecord::OfficeArtClientAnchorSheetRecord(const OfficeA
 
 SheetAnchor OfficeArtClientAnchorSheetRecord::GetAnchor() const
 {
-    return SheetAnchor{GetColL(), GetDxL(), GetRwT(), GetDyT(), GetColR(), GetDxR(), GetRwB(), GetDyB()};
+    SheetAnchor anchor = {};
+    ByteCursor fields(GetDataView(), offsetof(DataStruct, anchor));
+    for (uint16_t SheetAnchor::*pField : ANCHOR_FIELDS)
+        anchor.*pField = fields.ReadUint16();
+    return anchor;
 }
 
 }  // namespace Ledgerkite

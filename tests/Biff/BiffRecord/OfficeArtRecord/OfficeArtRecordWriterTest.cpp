@@ -10,6 +10,7 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
@@ -199,6 +200,31 @@ TEST(OfficeArtRecordWriter, BlipsCarryThePictureBehindItsDigest)
     }
 }
 
+namespace {
+
+// A container owns what it is handed from the call on, so a child it refuses
+// is freed (LeakSanitizer watches this) both when the check throws and when
+// the handler carries on; the container stays as it was.
+void ExpectRefusesAndFrees(OfficeArtContainerRecord& container, const char* szFailedCheck)
+{
+    const uint16_t nNumChild = container.GetNumOfficeArtRecord();
+    const OfficeArtRecordHeader header = container.GetHeader();
+    const auto addChild = [&] {
+        container.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
+    };
+    EXPECT_TRUE(FailsCheck(addChild, szFailedCheck));
+    {
+        CarryOnAfterFailedChecks carryOn;
+        addChild();
+        EXPECT_EQ(1, carryOn.GetFailedChecks());
+    }
+    EXPECT_EQ(container.GetNumOfficeArtRecord(), nNumChild);
+    EXPECT_EQ(container.GetHeader().nBitMask, header.nBitMask);
+    EXPECT_EQ(container.GetHeader().recLen, header.recLen);
+}
+
+}  // namespace
+
 TEST(OfficeArtRecordWriter, PictureStoreCountsItsEntriesAndTakesNothingElse)
 {
     const std::vector<uint8_t> picture = Hex("01 02 03");
@@ -208,21 +234,8 @@ TEST(OfficeArtRecordWriter, PictureStoreCountsItsEntriesAndTakesNothingElse)
     store.AddOfficeArtRecord(std::make_unique<OfficeArtFBSERecord>(&entry).release());
     EXPECT_EQ(store.GetHeader().nBitMask, 0x002F);
     EXPECT_EQ(store.GetHeader().recLen, 2 * (69u + 3));
-
-    // The store owns what it is handed from the call on, so a refused record
-    // is freed (LeakSanitizer watches this) both when the check throws and
-    // when the handler carries on.
-    EXPECT_TRUE(
-        FailsCheck([&] { store.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release()); },
-                   "pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE"));
-    {
-        CarryOnAfterFailedChecks carryOn;
-        store.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
-        EXPECT_EQ(1, carryOn.GetFailedChecks());
-    }
+    ExpectRefusesAndFrees(store, "pOfficeArtRecord->GetType() == TYPE_OFFICE_ART_FBSE");
     EXPECT_EQ(store.GetNumOfficeArtRecord(), 2);
-    EXPECT_EQ(store.GetHeader().nBitMask, 0x002F);
-    EXPECT_EQ(store.GetHeader().recLen, 2 * (69u + 3));
 }
 
 TEST(OfficeArtRecordWriter, ContainerFreesAChildWhoseSizeItCannotCount)
@@ -231,14 +244,6 @@ TEST(OfficeArtRecordWriter, ContainerFreesAChildWhoseSizeItCannotCount)
     const OfficeArtRecordHeader header = {0x000F, OfficeArtRecord::TYPE_OFFICE_ART_SP_CONTAINER,
                                           UINT32_MAX - 7};
     OfficeArtSpContainerRecord shape(&header, nullptr, 0);
-    EXPECT_TRUE(
-        FailsCheck([&] { shape.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release()); },
-                   "nRecLen <= UINT32_MAX"));
-    {
-        CarryOnAfterFailedChecks carryOn;
-        shape.AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
-        EXPECT_EQ(1, carryOn.GetFailedChecks());
-    }
-    EXPECT_EQ(shape.GetNumOfficeArtRecord(), 0);
+    ExpectRefusesAndFrees(shape, "nRecLen <= UINT32_MAX");
     EXPECT_EQ(shape.GetHeader().recLen, UINT32_MAX - 7);
 }
