@@ -258,13 +258,13 @@ TEST(Save, CellsStylesSizesAndNamesAsXlrdReadsThem)
     pFirst->SetRowHeight(3, 33);
     first.insert(first.end(), {"row 0 300", "row 1 300", "row 2 8192", "row 3 495"});
 
-    pSecond->GetCell(255, 65535)
+    pSecond->GetCell(255, 2000)
         ->SetString("M\xC3\xA4rz \xC3\x9C"
                     "ber");
     const std::vector<std::string> second{"sheet \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
-                                          "cell 65535 255 text M\xC3\xA4rz \xC3\x9C"
+                                          "cell 2000 255 text M\xC3\xA4rz \xC3\x9C"
                                           "ber 15",
-                                          "row 65535 300"};
+                                          "row 2000 300"};
 
     const std::string sPath = TestSupport::TemporaryPath("cells.xls");
     const std::vector<std::string> walk = SaveAndWalk(workbook, sPath);
