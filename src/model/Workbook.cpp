@@ -2,11 +2,19 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
+#include "Biff/BiffRecordList.h"
+#include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
+#include "Biff/WorkbookFileSize.h"
+#include "Biff/WorkbookGlobalsWriter.h"
+#include "model/ReportAssertFailure.h"
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
+#include "storage/CompoundFile.h"
+#include "storage/Stream.h"
 
 namespace Ledgerkite {
 
@@ -96,6 +104,57 @@ Style* Workbook::GetDefaultStyle() const
 WorkbookGlobals* Workbook::GetWorkbookGlobals() const
 {
     return m_pImplementation->GetWorkbookGlobals();
+}
+
+namespace {
+
+uint64_t GetTotalSize(const std::vector<std::unique_ptr<BiffRecordList>>& lists)
+{
+    uint64_t nSize = 0;
+    for (const std::unique_ptr<BiffRecordList>& pList : lists)
+        nSize += pList->GetSize();
+    return nSize;
+}
+
+}  // namespace
+
+// The worksheets are written first: they fill the shared strings, pictures
+// and worksheet ranges and fix the substream sizes the globals need. Every
+// size is known before the container is built, so a workbook too large for
+// a file fails its check without a byte written.
+bool Workbook::Save(const char* szPath)
+{
+    WorkbookGlobals* pGlobals = GetWorkbookGlobals();
+    pGlobals->ClearSaveTables();
+    const std::vector<Worksheet*> worksheets = m_pImplementation->GetWorksheetVector();
+    std::vector<std::unique_ptr<BiffRecordList>> worksheetLists;
+    for (Worksheet* pWorksheet : worksheets) {
+        BiffWorksheet* pBiffWorksheet = static_cast<BiffWorksheet*>(pWorksheet);
+        worksheetLists.push_back(std::make_unique<BiffRecordList>());
+        BiffWorksheet::Write(pBiffWorksheet, pGlobals, worksheetLists.back().get());
+        pBiffWorksheet->SetStreamSize(worksheetLists.back()->GetSize());
+    }
+
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
+    const uint32_t nSectorSize = compoundFile.GetSectorSize(false);
+    const uint64_t nWorksheetsSize = GetTotalSize(worksheetLists);
+    if (!LK_CHECK(WorkbookFileSize::FitsFile(
+            nWorksheetsSize + WorkbookGlobalsWriter::GetDrawingGroupTotalSize(pGlobals), nSectorSize)))
+        return false;
+    BiffRecordList globals;
+    if (!BiffWorkbookGlobals::Write(pGlobals, worksheets, &globals))
+        return false;
+    if (!LK_CHECK(WorkbookFileSize::FitsFile(globals.GetSize() + nWorksheetsSize, nSectorSize)))
+        return false;
+
+    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    globals.Write(pStream);
+    for (std::unique_ptr<BiffRecordList>& pList : worksheetLists) {
+        pList->Write(pStream);
+        pList.reset();
+    }
+    return compoundFile.Save(szPath);
 }
 
 }  // namespace Ledgerkite

@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Biff/BiffRecord/BiffStructure.h"
-#include "Biff/BiffRecord/BofRecord.h"
-#include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/MsoDrawingRecord.h"
-#include "Biff/BiffRecord/ObjRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
@@ -17,34 +13,26 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
-#include "Biff/BiffRecord/SheetRecord.h"
-#include "Biff/BiffRecordList.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
-#include "model/Picture.h"
-#include "model/WorkbookGlobals.h"
-#include "storage/CompoundFile.h"
-#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using TestSupport::Hex;
 
 namespace {
 
-std::unique_ptr<OfficeArtSpContainerRecord> MakePictureShape(uint32_t nIndex, uint32_t nBlipId, uint16_t colL)
+OfficeArtSpContainerRecord* MakePictureShape(uint32_t nIndex, uint32_t nBlipId, uint16_t colL)
 {
-    auto pShape = std::make_unique<OfficeArtSpContainerRecord>();
-    pShape->AddOfficeArtRecord(
-        std::make_unique<OfficeArtFSPRecord>(75, 1025 + nIndex, false, false, true, true).release());
-    auto pFopt = std::make_unique<OfficeArtFOPTRecord>();
+    auto pShape = new OfficeArtSpContainerRecord();
+    pShape->AddOfficeArtRecord(new OfficeArtFSPRecord(75, 1025 + nIndex, false, false, true, true));
+    auto pFopt = new OfficeArtFOPTRecord();
     pFopt->AddProperty(0x007F, false, false, 0x01FB0080, nullptr);
     pFopt->AddProperty(0x0104, true, false, nBlipId, nullptr);
     const uint8_t name[20] = {'P', 0, 'i', 0, 'c', 0, 't', 0, 'u', 0, 'r', 0, 'e', 0, ' ', 0, '1', 0};
     pFopt->AddProperty(0x0380, true, true, sizeof(name), name);
-    pShape->AddOfficeArtRecord(pFopt.release());
-    pShape->AddOfficeArtRecord(
-        std::make_unique<OfficeArtClientAnchorSheetRecord>(colL, 0, 1, 0, colL + 3, 128, 5, 256).release());
-    pShape->AddOfficeArtRecord(std::make_unique<OfficeArtClientDataRecord>().release());
+    pShape->AddOfficeArtRecord(pFopt);
+    pShape->AddOfficeArtRecord(new OfficeArtClientAnchorSheetRecord(colL, 0, 1, 0, colL + 3, 128, 5, 256));
+    pShape->AddOfficeArtRecord(new OfficeArtClientDataRecord());
     return pShape;
 }
 
@@ -55,18 +43,17 @@ std::unique_ptr<OfficeArtDgContainerRecord> MakeDrawing(OfficeArtSpContainerReco
                                                         uint32_t* pFirstPart)
 {
     auto pDrawing = std::make_unique<OfficeArtDgContainerRecord>();
-    pDrawing->AddOfficeArtRecord(std::make_unique<OfficeArtFDGRecord>().release());
-    auto pGroup = std::make_unique<OfficeArtSpgrContainerRecord>();
-    auto pGroupShape = std::make_unique<OfficeArtSpContainerRecord>();
-    pGroupShape->AddOfficeArtRecord(std::make_unique<OfficeArtFSPGRRecord>().release());
-    pGroupShape->AddOfficeArtRecord(
-        std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false).release());
-    pGroup->AddOfficeArtRecord(pGroupShape.release());
-    pGroup->AddOfficeArtRecord(MakePictureShape(0, 1, 2).release());
+    pDrawing->AddOfficeArtRecord(new OfficeArtFDGRecord());
+    auto pGroup = new OfficeArtSpgrContainerRecord();
+    auto pGroupShape = new OfficeArtSpContainerRecord();
+    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
+    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
+    pGroup->AddOfficeArtRecord(pGroupShape);
+    pGroup->AddOfficeArtRecord(MakePictureShape(0, 1, 2));
     *pFirstPart = static_cast<uint32_t>(pGroup->GetWriteSize() + pDrawing->GetWriteSize());
-    *ppSecondShape = MakePictureShape(1, 2, 9).release();
+    *ppSecondShape = MakePictureShape(1, 2, 9);
     pGroup->AddOfficeArtRecord(*ppSecondShape);
-    pDrawing->AddOfficeArtRecord(pGroup.release());
+    pDrawing->AddOfficeArtRecord(pGroup);
     return pDrawing;
 }
 
@@ -121,9 +108,8 @@ TEST(MsoDrawingRecord, SplitDrawingReadsBackPieceByPiece)
 TEST(MsoDrawingRecord, GroupShapeAloneHasNoAnchor)
 {
     auto pGroupShape = std::make_unique<OfficeArtSpContainerRecord>();
-    pGroupShape->AddOfficeArtRecord(std::make_unique<OfficeArtFSPGRRecord>().release());
-    pGroupShape->AddOfficeArtRecord(
-        std::make_unique<OfficeArtFSPRecord>(0, 1024, true, true, false, false).release());
+    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
+    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPRecord(0, 1024, true, true, false, false));
     MsoDrawingRecord written(pGroupShape.get());
     const std::unique_ptr<MsoDrawingRecord> pRead = TestSupport::WriteAndReadBack<MsoDrawingRecord>(written);
     EXPECT_EQ(pRead->GetAnchor(), nullptr);
@@ -146,45 +132,4 @@ TEST(MsoDrawingRecord, DataWithoutADrawingOrShapeGivesNoAnchorAndNoProperty)
         EXPECT_EQ(pRead->GetAnchor(), nullptr);
         EXPECT_EQ(pRead->FindProperty(0x0104), nullptr);
     }
-}
-
-TEST(MsoDrawingRecord, XlrdWalksTheDrawingAndObjectRecords)
-{
-    const std::vector<uint8_t> picture = Hex("89 50 4E 47");
-    WorkbookGlobals pictures;
-    pictures.AddPicture(Picture::FORMAT_PNG, picture.data(), 4);
-    pictures.AddPicture(Picture::FORMAT_PNG, picture.data(), 4);
-
-    // Assembled by hand until the workbook-globals writer exists, which will then build it.
-    BiffRecordList globals;
-    globals.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
-    globals.AddRecord(new MsoDrawingGroupRecord(&pictures));
-    auto pSheet = new SheetRecord("Sheet1");
-    globals.AddRecord(pSheet);
-    globals.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
-
-    OfficeArtSpContainerRecord* pSecondShape = nullptr;
-    uint32_t nFirstPart = 0;
-    const std::unique_ptr<OfficeArtDgContainerRecord> pDrawing = MakeDrawing(&pSecondShape, &nFirstPart);
-    BiffRecordList worksheet;
-    worksheet.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
-    worksheet.AddRecord(new MsoDrawingRecord(pDrawing.get(), nFirstPart));
-    worksheet.AddRecord(new ObjRecord(0, BiffStructure::OBJ_TYPE_PICTURE));
-    worksheet.AddRecord(new MsoDrawingRecord(pSecondShape));
-    worksheet.AddRecord(new ObjRecord(1, BiffStructure::OBJ_TYPE_PICTURE));
-    worksheet.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
-    pSheet->SetStreamPosition(globals.GetSize());
-
-    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
-                              CompoundFile::SHORT_STREAM_CUTOFF);
-    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
-    globals.Write(pStream);
-    worksheet.Write(pStream);
-    const std::string sPath = TestSupport::TemporaryPath("drawing.xls");
-    ASSERT_TRUE(compoundFile.Save(sPath.c_str()));
-
-    EXPECT_EQ(TestSupport::RunPythonTool("xlrd_drawing_dump.py", {sPath}), "anchor 2 0 1 0 5 128 5 256\n"
-                                                                           "obj 8 0\n"
-                                                                           "anchor 9 0 1 0 12 128 5 256\n"
-                                                                           "obj 8 1\n");
 }
