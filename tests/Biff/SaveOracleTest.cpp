@@ -121,7 +121,7 @@ const FormulaCase FORMULAS[] = {
     {"=B2>B1", "B2>B1", "of:=[.B2]>[.B1]", "1"},
     {"=B1<>B2", "B1<>B2", "of:=[.B1]<>[.B2]", "1"},
     // Left to right, no precedence.
-    {"=1+2*3", "1+2*3", "of:=(1+2)*3", "9"},
+    {"=1+2*3", "(1+2)*3", "of:=(1+2)*3", "9"},
     {"=SUM('Zahlen äöü'!A3:B3)", "SUM('Zahlen äöü'!A3:B3)", "of:=SUM([$'Zahlen äöü'.A3:.B3])", "7"},
     {"=SUM('Zahlen äöü:数据 シート'!A1)", "SUM('Zahlen äöü':'数据 シート'!A1)",
      "of:=SUM([$'Zahlen äöü'.A1:$'数据 シート'.A1])", "11.5"},
