@@ -38,6 +38,11 @@ public:
         return Saturate(((nRowHeight & ROW_HEIGHT_MASK) * 546u + 4095u) / 8190u);
     }
 
+    // The sizes a reader of the saved file sees: the same pixels, but for
+    // columns and rows too large for their field, which come back clamped.
+    static uint16_t SavedColumnWidth(uint16_t nPixels) { return FromColumnWidth(ToColumnWidth(nPixels)); }
+    static uint16_t SavedRowHeight(uint16_t nPixels) { return FromRowHeight(ToRowHeight(nPixels)); }
+
     // dyHeight, in twips; font sizes are at most 255 pixels.
     static uint16_t ToFontHeight(uint8_t nPixels) { return static_cast<uint16_t>(nPixels * TWIPS_PER_PIXEL); }
     static uint8_t FromFontHeight(uint16_t nFontHeight)

@@ -59,16 +59,19 @@ const char16_t PICTURE_NAME[] = u"Picture 1";
 const uint32_t PICTURE_NAME_SIZE = sizeof(PICTURE_NAME);
 
 // The column widths or row heights of a worksheet, as the anchor walk sees
-// them: the stored sizes, the default for every other line.
+// them: the stored sizes as the file will hold them (a reader places the
+// picture against those, clamped where a size is too large for its field),
+// the default for every other line.
 struct LineSizes {
     const std::map<uint16_t, uint16_t>& stored;
     uint16_t nDefault;
     uint16_t nLastLine;
+    uint16_t (*Saved)(uint16_t nPixels);
 
     uint32_t Get(uint32_t nLine) const
     {
         const auto it = stored.find(static_cast<uint16_t>(nLine));
-        return it == stored.end() ? nDefault : it->second;
+        return it == stored.end() ? nDefault : Saved(it->second);
     }
 };
 
@@ -102,7 +105,7 @@ Edge FindFarEdge(const LineSizes& sizes, uint16_t nFirstLine, uint32_t nStart, u
         ++nLine;
         const auto next = sizes.stored.lower_bound(static_cast<uint16_t>(nLine));
         if (next != sizes.stored.end() && next->first == nLine) {
-            nAvailable = next->second;
+            nAvailable = sizes.Saved(next->second);
             continue;
         }
         // nLine up to the next stored line (or the last line) all have the default size.
@@ -149,8 +152,9 @@ SheetAnchor WorksheetWriter::ComputeAnchor(const WorksheetImplementation& worksh
     const uint32_t DX_UNITS = 1024;
     const uint32_t DY_UNITS = 256;
     const LineSizes columns{worksheet.GetColumnWidthMap(), Worksheet::DEFAULT_COLUMN_WIDTH,
-                            Worksheet::MAX_COLUMN};
-    const LineSizes rows{worksheet.GetRowHeightMap(), Worksheet::DEFAULT_ROW_HEIGHT, Worksheet::MAX_ROW};
+                            Worksheet::MAX_COLUMN, FileUnits::SavedColumnWidth};
+    const LineSizes rows{worksheet.GetRowHeightMap(), Worksheet::DEFAULT_ROW_HEIGHT, Worksheet::MAX_ROW,
+                         FileUnits::SavedRowHeight};
 
     // A picture placed right of the last column starts in it.
     const uint16_t nFirstColumn = std::min(nColumn, Worksheet::MAX_COLUMN);

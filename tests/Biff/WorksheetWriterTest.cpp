@@ -367,6 +367,18 @@ TEST(WorksheetWriter, AnchorsFromPixels)
          0,
          100,
          {0, 0, 0, 0, 0, 1024, 65535, 256}},
+        {"a column and a row too large for the file are measured as saved (1785 and 546 px)",
+         [](Worksheet* p) {
+             p->SetColumnWidth(0, 4000);
+             p->SetRowHeight(0, 4000);
+         },
+         0,
+         2000,
+         100,
+         0,
+         2000,
+         100,
+         {0, 1024, 0, 256, 2, 576, 5, 256}},
         {"a column right of the last",
          [](Worksheet*) {},
          300,
