@@ -156,12 +156,8 @@ TEST(WorksheetPictureLoad, ShapesWithoutAStoredImageMakeNoPicture)
         {"chart", DrawingGroup(), PictureShape(anchor, 1, PIB_SIMPLE, BiffStructure::OBJ_TYPE_CHART), 0, 0},
         {"no drawing group", {}, PictureShape(anchor, 1), 0, 0},
         {"OBJ not behind its drawing", DrawingGroup(),
-         Concat(
-             {PictureShape(anchor, 1),
-              RecordBytes(0x005D, std::vector<uint8_t>(
-                                      RecordBytes(ObjRecord(2, BiffStructure::OBJ_TYPE_PICTURE)).begin() + 4,
-                                      RecordBytes(ObjRecord(2, BiffStructure::OBJ_TYPE_PICTURE)).end()))}),
-         1, Picture::FORMAT_PNG},
+         Concat({PictureShape(anchor, 1), RecordBytes(ObjRecord(2, BiffStructure::OBJ_TYPE_PICTURE))}), 1,
+         Picture::FORMAT_PNG},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
