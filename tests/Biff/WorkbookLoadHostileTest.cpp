@@ -189,6 +189,8 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
          Concat({Globals(),
                  Sheet(Concat({Formula(Hex("05 00 01 00 00 00 00")), RecordBytes(0x0207, Hex("05 00"))}))}),
          "loaded"},
+        {"65536 pictures", Concat({Globals(DrawingGroup()), Sheet(Repeat(Shape(1), 65536))}),
+         "check m_pWorksheet->GetImplementation()->AppendPicture(pPicture.get())"},
         {"65536 worksheets", Concat({Globals(), Repeat(Sheet({}), 65536)}),
          "check nNumWorksheet < WorkbookImplementation::MAX_NUM_WORKSHEET"},
     };
