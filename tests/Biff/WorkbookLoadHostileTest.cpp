@@ -136,7 +136,7 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
         {"SST promising more strings",
          Globals(RecordBytes(0x00FC,
                              Concat({Uint32Bytes(1000000), Uint32Bytes(1000000), CompressedString("one")}))),
-         "check bHeaderHeld"},
+         "check Holds(nOffset, nSize)"},
         {"SST promising fewer strings",
          Concat(
              {Globals(RecordBytes(0x00FC, Concat({Uint32Bytes(1), Uint32Bytes(0), CompressedString("one")}))),
@@ -182,7 +182,7 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
          "check nBytes <= m_nBytesLeft"},
         {"LABEL longer than its record",
          Concat({Globals(), Sheet(RecordBytes(0x0204, CellData(0, 0, 15, Hex("FF FF 01 41 00"))))}),
-         "check bCharactersHeld"},
+         "check nCount > 0"},
         {"LABEL without its text", Concat({Globals(), Sheet(RecordBytes(0x0204, Hex("00 00 00 00")))}),
          "check data.Holds(0, OFFSET_LABEL_TEXT)"},
         {"STRING cut short",

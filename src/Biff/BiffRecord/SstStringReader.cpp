@@ -47,12 +47,10 @@ void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 
 bool SstStringReader::ReadXLUnicodeString(uint32_t nPosition, std::string& sText)
 {
-    const bool bHeaderHeld = m_data.Holds(nPosition, SstRecord::STRING_HEADER_SIZE);
-    LK_ASSERT(bHeaderHeld);
-    if (!bHeaderHeld)
+    m_cursor = ByteCursor(m_data, nPosition);
+    const ByteView header = m_cursor.ReadView(SstRecord::STRING_HEADER_SIZE);
+    if (header.GetSize() != SstRecord::STRING_HEADER_SIZE)
         return false;
-    const ByteView header = m_data.GetSubView(nPosition, SstRecord::STRING_HEADER_SIZE);
-    m_nPosition = nPosition + SstRecord::STRING_HEADER_SIZE;
     if (!ReadCharacters(header.GetUint16(0), GetHighByte(header)))
         return false;
     sText.clear();
