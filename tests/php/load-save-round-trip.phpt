@@ -127,6 +127,8 @@ var_dump($loaded->Save($again), file_get_contents($again) === file_get_contents(
 echo str_replace($longText, '<long text>', RunPythonTool('xlrd_workbook_dump.py', $path));
 ?>
 --EXPECT--
+bool(true)
+bool(true)
 worksheet 'Überblick'
     cell 0,0 string 'Grüße aus Köln' | "Courier New" 96 bold italic u4 colour 1,2,3 background 250,128,7
     cell 1,0 string '日本語のテキスト' | "Ünïcode 字体" 10 u1 colour 255,255,255 background 0,0,0
@@ -178,11 +180,6 @@ style 2 "Ünïcode 字体" 10 u1 colour 255,255,255 background 0,0,0
 style 3 "Times New Roman" 96 bold u2 colour 17,34,51 background -
 style 4 "Arial" 13 italic u3 colour - background 0,128,255
 style 5 "Verdana" 10 u0 colour - background -
-bool(true)
-bool(false)
-
-Fatal error: Uncaught Error: Call to a member function GetData() on null in /tmp/phpstub/rt.php:115
-Stack trace:
 bool(true)
 bool(true)
 bool(true)
