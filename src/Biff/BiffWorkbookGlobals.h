@@ -4,13 +4,16 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Biff/BiffRecordList.h"
 #include "model/WorkbookGlobals.h"
 
 namespace Ledgerkite {
 
+class Color;
 class MsoDrawingGroupRecord;
+class Worksheet;
 
 // The globals of a loaded workbook: the model's WorkbookGlobals plus what the
 // file layer keeps beside them: the records of the globals substream, the
@@ -39,6 +42,16 @@ public:
     // has been taken (more worksheet substreams than BOUNDSHEET records), so
     // such a worksheet keeps the empty name it starts with.
     std::string PopWorksheetName();
+
+    // Appends the globals substream of a save to the list, which the caller
+    // writes to the stream once every size is known. Every worksheet's
+    // substream must be built and its size stored first. False after a failed
+    // check: a drawing group or a stream position that would pass its 32-bit field.
+    static bool Write(const WorkbookGlobals* pGlobals, std::vector<Worksheet*> worksheets,
+                      BiffRecordList* pList);
+    // The nearest colour of the default palette (8-63, the first of equally
+    // near ones); 254 for no colour.
+    static uint8_t GetPaletteIndex(const Color* pColor);
 
 private:
     // Owns every record of the substream, the drawing group record included.
