@@ -8,6 +8,7 @@
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
 #include "Biff/WorkbookGlobalsWriter.h"
+#include "Biff/WorkbookLoader.h"
 #include "model/ReportAssertFailure.h"
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
@@ -49,6 +50,22 @@ void Workbook::Clear()
     m_pImplementation->DeleteContents();
     m_pImplementation->SetWorkbookGlobals(new WorkbookGlobals());
     CreateWorksheet();
+}
+
+bool Workbook::Load(const char* szPath)
+{
+    m_pImplementation->DeleteContents();
+    bool bLoaded = false;
+    try {
+        bLoaded = WorkbookLoader(this).Load(szPath);
+    } catch (...) {
+        // Half a workbook, perhaps without globals, must not outlive the failure.
+        Clear();
+        throw;
+    }
+    if (!bLoaded)
+        Clear();
+    return bLoaded;
 }
 
 uint16_t Workbook::GetNumWorksheet() const
