@@ -70,7 +70,7 @@ $files = [
     'a PNG file' => PngFile(2, 2),
     'text file' => WriteTemporaryFile(str_repeat("not a compound file\n", 100)),
     'header only' => WriteTemporaryFile(substr($bytes, 0, 512)),
-    'cut short' => WriteTemporaryFile(substr($bytes, 0, intdiv(strlen($bytes), 2))),
+    'cut inside the stream' => WriteTemporaryFile(substr($bytes, 0, strpos($bytes, $globalsBof) + 700)),
     'worksheet as chart sheet' => WriteTemporaryFile(str_replace($worksheetBof, "\x09\x08\x10\x00\x00\x06\x20\x00", $bytes)),
     'BOF longer than the stream' => WriteTemporaryFile(str_replace($globalsBof, "\x09\x08\xF0\xFF\x00\x06\x05\x00", $bytes)),
     'no stream "Workbook"' => WriteTemporaryFile(str_replace("W\0o\0r\0k\0b\0o\0o\0k\0", "W\0o\0r\0k\0b\0o\0o\0x\0", $bytes)),
@@ -95,8 +95,9 @@ echo Held(['worksheet of the first load' => $worksheet]), "\n";
 $workbook = new Workbook();
 $workbook->GetWorksheetByIndex(0)->GetCell(0, 0)->SetFloat(1);
 $missingDirectory = sys_get_temp_dir() . '/quillmarsh-missing-' . getmypid();
-foreach (["$missingDirectory/out.xls", sys_get_temp_dir(), '/dev/full', ''] as $path)
-    echo "Save to '$path': ", Outcome(fn() => $workbook->Save($path)), "\n";
+foreach (['missing directory' => "$missingDirectory/out.xls", 'a directory' => sys_get_temp_dir(),
+        'a full disk' => '/dev/full', 'empty path' => ''] as $case => $path)
+    echo "Save to $case: ", Outcome(fn() => $workbook->Save($path)), "\n";
 var_dump(file_exists($missingDirectory));
 
 // Parameters are the engine's errors; nothing is read or written and nothing ends.
@@ -109,9 +110,68 @@ foreach ([fn() => $workbook->Load(), fn() => $workbook->Save(), fn() => $workboo
 echo Contents($workbook), "\n", Held($objects), "\n";
 var_dump(file_exists($target));
 
-// A destroyed workbook refuses both.
-$workbook->__destruct();
-echo Outcome(fn() => $workbook->Load($valid)), "\n", Outcome(fn() => $workbook->Save($target)), "\n";
+// A destroyed workbook refuses both, and the engine's own destructor call too.
+$destroyed = new Workbook();
+$destroyed->__destruct();
+echo Outcome(fn() => $destroyed->Load($valid)), "\n", Outcome(fn() => $destroyed->Save($target)), "\n";
 var_dump(file_exists($target));
+echo Outcome(function () use (&$destroyed) { $destroyed = null; }), "\n";
 ?>
 --EXPECTF--
+bool(true)
+int(2)
+int(1)
+missing path: false
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+a directory: false
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+empty file: false
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+a PNG file: false
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+text file: false
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+header only: Exception: CompoundFile.cpp(%d): error Assert Failure: 'nSectorId < int32_t(m_pSectorVector.size())'
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+cut inside the stream: Exception: CompoundFile.cpp(%d): error Assert Failure: 'nSectorId < int32_t(m_pSectorVector.size())'
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+worksheet as chart sheet: Exception: WorkbookLoader.cpp(%d): error Assert Failure: 'false'
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+BOF longer than the stream: Exception: BiffRecord.cpp(%d): error Assert Failure: 'm_header.nSize <= nBytesLeft'
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+no stream "Workbook": false
+    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+    worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+bool(true)
+worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
+Kept, Sheet1; 2 style(s); cell A1 string 'before' | "Arial" 14 u0 colour 1,2,3 background -
+int(0)
+bool(true)
+worksheet of the first load Internal object is NULL!
+Save to missing directory: false
+Save to a directory: false
+Save to a full disk: false
+Save to empty path: false
+bool(false)
+ArgumentCountError: Workbook::Load() expects exactly 1 argument, 0 given
+ArgumentCountError: Workbook::Save() expects exactly 1 argument, 0 given
+TypeError: Workbook::Save(): Argument #1 must be of type string, array given
+ArgumentCountError: Workbook::Load() expects exactly 1 argument, 2 given
+ValueError: Workbook::Save(): Argument #1 must not contain any null bytes
+ValueError: Workbook::Load(): Argument #1 must not contain any null bytes
+Kept, Sheet1; 2 style(s); cell A1 string 'before' | "Arial" 14 u0 colour 1,2,3 background -
+worksheet alive, cell alive, style alive, cell style alive, colour alive, default style alive, picture alive, own colour alive
+bool(false)
+Exception: Internal object is NULL!
+Exception: Internal object is NULL!
+bool(false)
+Exception: Internal object is NULL!

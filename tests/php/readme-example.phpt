@@ -7,7 +7,7 @@ Quillmarsh
 $root = realpath((getenv('QUILLMARSH_TEST_DATA') ?: __DIR__ . '/../data') . '/../..');
 $readme = file_get_contents("$root/README.md");
 var_dump(preg_match_all('/^```php\n(.*?)^```$/ms', $readme, $examples),
-    preg_match_all('/^it prints:\n\n```text\n(.*?)^```$/msi', $readme, $printed));
+    preg_match_all('/, it prints:\n\n```text\n(.*?)^```$/msi', $readme, $printed));
 
 $script = tempnam(sys_get_temp_dir(), 'readme');
 file_put_contents($script, $examples[1][0]);
