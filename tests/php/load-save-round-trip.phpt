@@ -123,7 +123,8 @@ foreach ([[0, 0, $pngBytes], [0, 1, $jpegBytes], [1, 0, $jpegBytes], [2, 0, $png
 $again = TemporaryPath('.xls');
 var_dump($loaded->Save($again), file_get_contents($again) === file_get_contents($path));
 
-// An independent reader sees the same worksheets, values and fonts.
+// An independent reader sees the same worksheets, values, fonts, widths (coldx) and heights (twips);
+// for formulas it shows their cached results.
 echo str_replace($longText, '<long text>', RunPythonTool('xlrd_workbook_dump.py', $path));
 ?>
 --EXPECT--
@@ -188,3 +189,44 @@ bool(true)
 bool(true)
 bool(true)
 bool(true)
+sheet Überblick
+cell 0,0 text 'Grüße aus Köln' | Courier New 1440 700 1 34
+cell 0,1 text '日本語のテキスト' | Ünïcode 字体 150 400 0 1
+cell 0,2 text 'emoji 😀 and clef 𝄞' | Times New Roman 1440 700 0 2
+cell 0,3 text '<long text>' | Arial 195 400 1 33
+cell 1,0 number 0.0 | Arial 210 400 1 0
+cell 1,1 number -1.0 | Courier New 1440 700 1 34
+cell 1,2 number 42.0 | Ünïcode 字体 150 400 0 1
+cell 1,3 number 1.25 | Times New Roman 1440 700 0 2
+cell 1,4 number 0.1 | Arial 195 400 1 33
+cell 1,5 number -123456.789 | Arial 210 400 1 0
+cell 1,6 number 1e-300 | Arial 210 400 1 0
+cell 1,7 number 1.7976931348623157e+308 | Arial 210 400 1 0
+cell 1,8 number 2147483648.0 | Arial 210 400 1 0
+cell 1,9 number -536870912.0 | Arial 210 400 1 0
+cell 1,10 number 536870912.0 | Arial 210 400 1 0
+cell 1,11 number 12345.67 | Arial 210 400 1 0
+cell 2,0 boolean True | Courier New 1440 700 1 34
+cell 2,1 boolean False | Arial 210 400 1 0
+cell 3,0 number 0.0 | Arial 210 400 1 0
+cell 3,1 number 0.0 | Ünïcode 字体 150 400 0 1
+cell 3,2 number 0.0 | Arial 210 400 1 0
+cell 3,3 number 0.0 | Arial 210 400 1 0
+cell 3,4 number 0.0 | Verdana 150 400 0 0
+cell 5,5 empty '' | Ünïcode 字体 150 400 0 1
+sheet My Data
+column 0 width 36
+column 1 width 255
+column 2 width 3657
+column 3 width 65279
+column 255 width 10971
+row 0 height 15
+row 1 height 8190
+row 65535 height 495
+cell 0,0 number 1.0 | Arial 210 400 1 0
+cell 1,1 text 'B2' | Arial 210 400 1 0
+cell 65535,255 text 'last cell' | Arial 210 400 1 0
+sheet 日本語 😀
+cell 0,0 text 'x' | Arial 210 400 1 0
+sheet Plain
+cell 0,0 number 3.0 | Arial 210 400 1 0
