@@ -87,7 +87,8 @@ PHP_METHOD(Workbook, Clear)
                           });
 }
 
-// "p": a path holding a NUL byte is refused, never cut short and opened.
+// Load and Save parse their path with "p": a path holding a NUL byte is refused, never cut
+// short and opened.
 PHP_METHOD(Workbook, Load)
 {
     char* szPath;
