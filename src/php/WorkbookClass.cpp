@@ -63,15 +63,59 @@ PHP_METHOD(Workbook, __destruct)
                           [&](Workbook&, ObjectWrapper& self) { DeleteOwnedWorkbooks(self); });
 }
 
+// Clear and Load delete every worksheet, cell, style, colour and picture of the workbook.
+// Objects taken from a workbook an explicit second constructor call superseded stay valid.
+void InvalidateBorrowersOfContents(ObjectWrapper& self, const Workbook& workbook)
+{
+    self.borrowers.InvalidateIf(
+        [&](const ObjectWrapper& borrower) { return borrower.borrow.pWorkbook == &workbook; });
+}
+
+// The library opens the path itself, so the engine's open_basedir limit is applied here, with
+// the engine's own warning, before the library sees the path.
+bool IsOpenBasedirAllowed(const char* szPath)
+{
+    return php_check_open_basedir(szPath) == 0;
+}
+
 PHP_METHOD(Workbook, Clear)
 {
     CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
                           [&](Workbook& workbook, ObjectWrapper& self) {
-                              self.borrowers.InvalidateIf([&](const ObjectWrapper& borrower) {
-                                  return borrower.borrow.pWorkbook == &workbook;
-                              });
+                              InvalidateBorrowersOfContents(self, workbook);
                               workbook.Clear();
                           });
+}
+
+// Load and Save parse their path with "p": a path holding a NUL byte is refused, never cut
+// short and opened.
+PHP_METHOD(Workbook, Load)
+{
+    char* szPath;
+    size_t nLength;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "p", &szPath, &nLength) == FAILURE)
+        return;
+    CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
+                          [&](Workbook& workbook, ObjectWrapper& self) {
+                              if (!IsOpenBasedirAllowed(szPath)) {
+                                  RETVAL_FALSE;
+                                  return;
+                              }
+                              // Whatever the outcome, even an exception, the old contents are gone.
+                              InvalidateBorrowersOfContents(self, workbook);
+                              RETVAL_BOOL(workbook.Load(szPath));
+                          });
+}
+
+PHP_METHOD(Workbook, Save)
+{
+    char* szPath;
+    size_t nLength;
+    if (zend_parse_parameters(ZEND_NUM_ARGS(), "p", &szPath, &nLength) == FAILURE)
+        return;
+    CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook) {
+        RETVAL_BOOL(IsOpenBasedirAllowed(szPath) && workbook.Save(szPath));
+    });
 }
 
 PHP_METHOD(Workbook, GetNumWorksheet)
@@ -152,11 +196,12 @@ PHP_METHOD(Workbook, CreateStyle)
 
 const zend_function_entry g_workbookMethods[] = {
     QUILLMARSH_CONSTRUCTOR(Workbook) QUILLMARSH_METHOD(Workbook, __destruct)
-        QUILLMARSH_METHOD(Workbook, Clear) QUILLMARSH_METHOD(Workbook, GetNumWorksheet)
-            QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex) QUILLMARSH_METHOD(Workbook, CreateWorksheet)
-                QUILLMARSH_METHOD(Workbook, PurgeWorksheet) QUILLMARSH_METHOD(Workbook, GetNumStyle)
-                    QUILLMARSH_METHOD(Workbook, GetStyleByIndex) QUILLMARSH_METHOD(Workbook, GetDefaultStyle)
-                        QUILLMARSH_METHOD(Workbook, CreateStyle) ZEND_FE_END};
+        QUILLMARSH_METHOD(Workbook, Clear) QUILLMARSH_METHOD(Workbook, Load) QUILLMARSH_METHOD(Workbook, Save)
+            QUILLMARSH_METHOD(Workbook, GetNumWorksheet) QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex)
+                QUILLMARSH_METHOD(Workbook, CreateWorksheet) QUILLMARSH_METHOD(Workbook, PurgeWorksheet)
+                    QUILLMARSH_METHOD(Workbook, GetNumStyle) QUILLMARSH_METHOD(Workbook, GetStyleByIndex)
+                        QUILLMARSH_METHOD(Workbook, GetDefaultStyle) QUILLMARSH_METHOD(Workbook, CreateStyle)
+                            ZEND_FE_END};
 }  // namespace
 
 void QuillmarshPhp::RegisterWorkbookClass()

@@ -53,7 +53,7 @@ array(0) {
 }
 NULL
 Workbook Worksheet Cell Style Color Picture
-Workbook: __construct, __destruct, Clear, GetNumWorksheet, GetWorksheetByIndex, CreateWorksheet, PurgeWorksheet, GetNumStyle, GetStyleByIndex, GetDefaultStyle, CreateStyle
+Workbook: __construct, __destruct, Clear, Load, Save, GetNumWorksheet, GetWorksheetByIndex, CreateWorksheet, PurgeWorksheet, GetNumStyle, GetStyleByIndex, GetDefaultStyle, CreateStyle
 Worksheet: private __construct, GetName, SetName, GetColumnWidth, SetColumnWidth, InsertColumn, DeleteColumn, GetRowHeight, SetRowHeight, InsertRow, DeleteRow, GetCell, GetCellByAddress, GetNumPicture, GetPictureByIndex, CreatePicture, PurgePicture
     MAX_COLUMN = 255
     MAX_ROW = 65535

@@ -45,18 +45,22 @@ $quietly = function (callable $step) use ($refusals) {
 
 mt_srand(4711);
 $pngPath = PngFile(2, 2);
+$xlsPath = WriteTemporaryFile('');
 $pool = [];
 $any = function () use (&$pool) {
     return $pool ? $pool[array_rand($pool)] : null;
 };
 $line = fn() => [0, 1, 2, 254, 255, 256, 65534, 65535, 65536, -1][mt_rand(0, 9)];
 $methods = [];
-$arguments = function (string $method) use ($any, $line, $pngPath): array {
+$arguments = function (string $method) use ($any, $line, $pngPath, $xlsPath): array {
     switch ($method) {
         case 'Equals': case 'SetStyle': case 'SetColor': case 'SetBackgroundColor': return [$any()];
         case 'SetColumnWidth': case 'SetRowHeight': case 'GetCell': return [$line(), $line()];
         case 'GetCellByAddress': return [['A1', 'B2', 'C3', 'IV65536', 'A65536', 'no cell'][mt_rand(0, 5)]];
         case 'CreatePicture': return [$pngPath];
+        // Loads what an earlier random save wrote, or nothing.
+        case 'Save': return [$xlsPath];
+        case 'Load': return [mt_rand(0, 3) ? $xlsPath : "$xlsPath.missing"];
         case '__construct': return [mt_rand(-300, 300), mt_rand(0, 255), mt_rand(0, 255)];
         case 'SetName': case 'SetString': case 'SetFont': return ['n' . mt_rand(0, 5)];
         case 'SetFormula': return ['=A1+Sheet' . mt_rand(1, 3) . '!B2'];
