@@ -71,7 +71,7 @@ $values = [
     [0, 2, 'SetBoolean', true, 0], [1, 2, 'SetBoolean', false, null],
     [0, 3, 'SetFormula', "=SUM('My Data'!A1:B2)+C3", null], [1, 3, 'SetFormula', "='日本語 😀'!\$B\$2*2", 1],
     [2, 3, 'SetFormula', '=Plain!A1&" units"', null], [3, 3, 'SetFormula', '=IF(A2>1,"big","small")', null],
-    [4, 3, 'SetFormula', '=AVERAGE(Überblick!A2:D2)/2^3', 4],
+    [4, 3, 'SetFormula', '=(AVERAGE(Überblick!A2:D2)/2)^3', 4],
 ];
 foreach ($values as [$column, $row, $setter, $value, $style]) {
     $cell = $summary->GetCell($column, $row);
@@ -153,7 +153,7 @@ worksheet 'Überblick'
     cell 1,3 formula ='日本語 😀'!$B$2*2 | "Ünïcode 字体" 10 u1 colour 255,255,255 background 0,0,0
     cell 2,3 formula =Plain!A1&" units" | "Arial" 14 italic u0 colour - background -
     cell 3,3 formula =IF(A2>1,"big","small") | "Arial" 14 italic u0 colour - background -
-    cell 4,3 formula =AVERAGE(Überblick!A2:D2)/2^3 | "Verdana" 10 u0 colour - background -
+    cell 4,3 formula =(AVERAGE(Überblick!A2:D2)/2)^3 | "Verdana" 10 u0 colour - background -
     cell 5,5 empty | "Ünïcode 字体" 10 u1 colour 255,255,255 background 0,0,0
     picture 0 PNG at 1+16, 2+5 size 100x30, 73 bytes
     picture 1 JPEG at 3+10, 6+3 size 37x41, 669 bytes
