@@ -3,13 +3,38 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
+#include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
 #include "storage/Stream.h"
 
 namespace Ledgerkite {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every record comes from the heap, so that it checks
+// each one's bounds and lifetime and reports leaked records.
+const bool POOL_RECORDS = false;
+#else
+const bool POOL_RECORDS = true;
+#endif
+
+// The blocks of the records in use. Its chunks are released as soon as no
+// record is left, so memory a save took returns when the save ends. It is never
+// destroyed: records in static objects may outlive every other static.
+struct RecordPool {
+    std::mutex mutex;
+    std::unique_ptr<BlockPool> pBlockPool;
+    size_t nNumRecord = 0;
+};
+
+RecordPool& GetRecordPool()
+{
+    static RecordPool* pRecordPool = new RecordPool();
+    return *pRecordPool;
+}
 
 const std::vector<uint32_t>& NoContinueOffsets()
 {
@@ -18,6 +43,32 @@ const std::vector<uint32_t>& NoContinueOffsets()
 }
 
 }  // namespace
+
+void* BiffRecord::operator new(size_t nSize)
+{
+    if (!POOL_RECORDS || nSize != sizeof(BiffRecord))
+        return ::operator new(nSize);
+    RecordPool& recordPool = GetRecordPool();
+    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    if (recordPool.pBlockPool == nullptr)
+        recordPool.pBlockPool = std::make_unique<BlockPool>(sizeof(BiffRecord), alignof(BiffRecord));
+    void* pRecord = recordPool.pBlockPool->Allocate();
+    ++recordPool.nNumRecord;
+    return pRecord;
+}
+
+void BiffRecord::operator delete(void* pRecord, size_t nSize)
+{
+    if (!POOL_RECORDS || nSize != sizeof(BiffRecord)) {
+        ::operator delete(pRecord);
+        return;
+    }
+    RecordPool& recordPool = GetRecordPool();
+    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    recordPool.pBlockPool->Free(pRecord);
+    if (--recordPool.nNumRecord == 0)
+        recordPool.pBlockPool.reset();
+}
 
 BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, 0}, m_aStorage{}
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -123,6 +124,12 @@ public:
 
     BiffRecord(const BiffRecord&) = delete;
     BiffRecord& operator=(const BiffRecord&) = delete;
+
+    // Records that add no fields of their own (every cell record) come from
+    // one shared pool of blocks: no allocator header on each of a million
+    // records, which is a third of what each costs. Others use the heap.
+    static void* operator new(size_t nSize);
+    static void operator delete(void* pRecord, size_t nSize);
 
     uint16_t GetType() const { return m_header.nType; }
     uint32_t GetDataSize() const { return m_header.nSize; }
