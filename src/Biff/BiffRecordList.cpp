@@ -6,6 +6,7 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "model/ReportAssertFailure.h"
+#include "storage/Stream.h"
 
 namespace Ledgerkite {
 
@@ -67,8 +68,20 @@ uint32_t BiffRecordList::GetSize() const
 
 void BiffRecordList::Write(Stream* pStream) const
 {
-    for (BiffRecord* pBiffRecord : m_pRecordVector)
-        pBiffRecord->Write(pStream);
+    // Every stream write checks and walks the sector chain, so a million
+    // records go out in buffers of some 64 KiB, not two writes each.
+    const size_t FLUSH_SIZE = 64 * 1024;
+    std::vector<uint8_t> buffer;
+    buffer.reserve(FLUSH_SIZE + BiffRecord::MAX_DATA_SIZE + BiffRecordHeader::SIZE_ON_DISK);
+    for (const BiffRecord* pBiffRecord : m_pRecordVector) {
+        pBiffRecord->AppendTo(&buffer);
+        if (buffer.size() >= FLUSH_SIZE) {
+            pStream->Write(static_cast<uint32_t>(buffer.size()), buffer.data());
+            buffer.clear();
+        }
+    }
+    if (!buffer.empty())
+        pStream->Write(static_cast<uint32_t>(buffer.size()), buffer.data());
 }
 
 }  // namespace Ledgerkite

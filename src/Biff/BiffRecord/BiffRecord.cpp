@@ -163,17 +163,28 @@ void BiffRecord::AppendContinue(const BiffRecord* pBiffRecord)
 
 void BiffRecord::Write(Stream* pStream)
 {
+    std::vector<uint8_t> buffer;
+    LayOut(&buffer, pStream);
+}
+
+void BiffRecord::AppendTo(std::vector<uint8_t>* pBuffer) const
+{
+    LayOut(pBuffer, nullptr);
+}
+
+void BiffRecord::LayOut(std::vector<uint8_t>* pBuffer, Stream* pStream) const
+{
     const std::vector<uint32_t>& nContinueOffsetVector = GetContinueOffsetVector();
     if (nContinueOffsetVector.empty()) {
         LK_ASSERT(m_header.nSize <= MAX_DATA_SIZE);
-        WritePhysicalRecord(pStream, m_header.nType, 0, m_header.nSize);
+        AppendPhysicalRecord(pBuffer, pStream, m_header.nType, 0, m_header.nSize);
         return;
     }
 
     size_t nIndex = 0;
     LK_ASSERT_TEXT(nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE,
                    "m_nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE");
-    WritePhysicalRecord(pStream, m_header.nType, 0, nContinueOffsetVector[nIndex]);
+    AppendPhysicalRecord(pBuffer, pStream, m_header.nType, 0, nContinueOffsetVector[nIndex]);
 
     // One physical record per continue offset, even an empty one that a read
     // record carries, so that the bytes written are what GetTotalSize counts.
@@ -193,7 +204,7 @@ void BiffRecord::Write(Stream* pStream)
             LK_ASSERT(nSize - nOffset <= MAX_DATA_SIZE);
             nChunkSize = nSize - nOffset;
         }
-        WritePhysicalRecord(pStream, nChunkType, nOffset, nChunkSize);
+        AppendPhysicalRecord(pBuffer, pStream, nChunkType, nOffset, nChunkSize);
         nOffset += nChunkSize;
     }
 }
@@ -287,17 +298,22 @@ uint8_t* BiffRecord::GrowForChunk(uint32_t nChunkSize)
     return pChunk;
 }
 
-void BiffRecord::WritePhysicalRecord(Stream* pStream, uint16_t nType, uint32_t nOffset,
-                                     uint32_t nChunkSize) const
+void BiffRecord::AppendPhysicalRecord(std::vector<uint8_t>* pBuffer, Stream* pStream, uint16_t nType,
+                                      uint32_t nOffset, uint32_t nChunkSize) const
 {
     const ByteView chunk = GetDataView().GetSubView(nOffset, nChunkSize);
-    uint8_t header[BiffRecordHeader::SIZE_ON_DISK] = {};
-    const MutableByteView headerView(header, sizeof(header));
+    const size_t nStart = pBuffer->size();
+    pBuffer->resize(nStart + BiffRecordHeader::SIZE_ON_DISK + chunk.GetSize());
+    const MutableByteView headerView(pBuffer->data() + nStart, BiffRecordHeader::SIZE_ON_DISK);
     headerView.SetUint16(0, nType);
     headerView.SetUint16(2, static_cast<uint16_t>(nChunkSize));
-    pStream->Write(sizeof(header), header);
     if (chunk.GetSize() != 0)
-        pStream->Write(static_cast<uint32_t>(chunk.GetSize()), chunk.GetData());
+        std::memcpy(pBuffer->data() + nStart + BiffRecordHeader::SIZE_ON_DISK, chunk.GetData(),
+                    chunk.GetSize());
+    if (pStream != nullptr) {
+        pStream->Write(static_cast<uint32_t>(pBuffer->size()), pBuffer->data());
+        pBuffer->clear();
+    }
 }
 
 }  // namespace Ledgerkite

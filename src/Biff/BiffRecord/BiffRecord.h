@@ -159,6 +159,9 @@ public:
     void AppendContinue(const BiffRecord* pBiffRecord);
 
     virtual void Write(Stream* pStream);
+    // Appends to pBuffer the very bytes Write puts into a stream: BiffRecordList
+    // lays out many records in one buffer so that the stream sees few large writes.
+    void AppendTo(std::vector<uint8_t>* pBuffer) const;
 
 protected:
     // Replaces the data and the continuations at once; the offsets must ascend
@@ -217,7 +220,12 @@ private:
     bool AbsorbsAsContinuation(uint16_t nNextType) const;
     // Starts a new chunk at the end of the data and returns where its bytes go.
     uint8_t* GrowForChunk(uint32_t nChunkSize);
-    void WritePhysicalRecord(Stream* pStream, uint16_t nType, uint32_t nOffset, uint32_t nChunkSize) const;
+    // Appends the physical records to pBuffer; with a stream, writes each one
+    // out as soon as it is laid out, so that a chunk refused part way leaves
+    // the chunks before it written.
+    void LayOut(std::vector<uint8_t>* pBuffer, Stream* pStream) const;
+    void AppendPhysicalRecord(std::vector<uint8_t>* pBuffer, Stream* pStream, uint16_t nType,
+                              uint32_t nOffset, uint32_t nChunkSize) const;
 
     // INLINE: the data in the first bytes. HEAP: a pointer to an exact block
     // of new[]. CONTINUED: a pointer to a ContinuedData. The last byte says which.
