@@ -129,3 +129,39 @@ void operator delete[](void* pBlock, size_t) noexcept
 {
     operator delete(pBlock);
 }
+
+void* operator new(size_t nSize, std::align_val_t alignment)
+{
+    void* pBlock = std::aligned_alloc(static_cast<size_t>(alignment),
+                                      (nSize + static_cast<size_t>(alignment) - 1) /
+                                          static_cast<size_t>(alignment) * static_cast<size_t>(alignment));
+    if (pBlock == nullptr)
+        throw std::bad_alloc();
+    MemoryMeter::CountAllocation(pBlock);
+    return pBlock;
+}
+
+void* operator new[](size_t nSize, std::align_val_t alignment)
+{
+    return operator new(nSize, alignment);
+}
+
+void operator delete(void* pBlock, std::align_val_t) noexcept
+{
+    operator delete(pBlock);
+}
+
+void operator delete[](void* pBlock, std::align_val_t) noexcept
+{
+    operator delete(pBlock);
+}
+
+void operator delete(void* pBlock, size_t, std::align_val_t) noexcept
+{
+    operator delete(pBlock);
+}
+
+void operator delete[](void* pBlock, size_t, std::align_val_t) noexcept
+{
+    operator delete(pBlock);
+}

@@ -22,7 +22,7 @@ const size_t FIRST_CHUNK_BLOCKS = 16;
 const size_t MAX_CHUNK_BLOCKS = 16384;
 // The last chunk is on average half unused: a cap in bytes keeps that slack
 // small for large blocks too (16384 sectors of 512 bytes would be 8.5 MiB).
-const size_t MAX_CHUNK_BYTES = 1024 * 1024;
+const size_t MAX_CHUNK_BYTES = 256 * 1024;
 
 // A block holds the free-list link while it is free, so it is at least a
 // pointer in size and alignment. Rounding only to the object's own
