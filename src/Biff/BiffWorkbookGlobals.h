@@ -44,8 +44,7 @@ public:
     MsoDrawingGroupRecord* GetMsoDrawingGroupRecord() const { return m_pMsoDrawingGroupRecord; }
 
     // Takes the next worksheet name, in BOUNDSHEET order; "" once every name
-    // has been taken (more worksheet substreams than BOUNDSHEET records), so
-    // such a worksheet keeps the empty name it starts with.
+    // has been taken (more worksheet substreams than BOUNDSHEET records).
     std::string PopWorksheetName();
 
     // Reading a globals substream.
@@ -66,6 +65,7 @@ public:
     // Counts text and picture bytes a load copies into the model; false,
     // after a failed check, past the bound for this file.
     bool ChargeCopiedBytes(uint64_t nBytes) { return m_copyBudget.Charge(nBytes); }
+
     // Appends the globals substream of a save to the list, which the caller
     // writes to the stream once every size is known. Every worksheet's
     // substream must be built and its size stored first. False after a failed
