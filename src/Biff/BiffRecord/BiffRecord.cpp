@@ -80,7 +80,7 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream)
 {
     // A truncated stream must not be read from the slack bytes of its last sector.
     const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
-    LK_ASSERT(header.nSize <= nBytesLeft);
+    LK_ASSERT_TEXT(header.nSize <= nBytesLeft, "m_header.nSize <= nBytesLeft");
     ResizeData(header.nSize);
     if (m_header.nSize != 0)
         pStream->Read(m_header.nSize, GetData());
