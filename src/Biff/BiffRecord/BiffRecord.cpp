@@ -75,8 +75,10 @@ BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, 0}, m_a
     ResizeData(nSize);
 }
 
-BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream)
-    : m_header{header.nType, 0}, m_aStorage{}
+// Delegating to the empty record makes the object whole before any block is
+// allocated, so a check that fails while reading runs the destructor, which
+// frees the data read so far.
+BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header.nType, 0)
 {
     // A truncated stream must not be read from the slack bytes of its last sector.
     const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);

@@ -238,7 +238,11 @@ TEST(BiffRecord, RefusesRecordsReachingPastTheStream)
         Hex("34 12"),                                                      // header cut short
         Hex("34 12 05 00 01 02 03"),                                       // data cut short
         Concatenate({Physical(TYPE_OTHER, 2, 1), Hex("3C 00 09 00 01")}),  // continuation cut short
-        Hex("34 12 FF FF"),                                                // size field far past the end
+        // The same behind data long enough for a block of its own, which the
+        // refusal must free (the sanitizer build reports a leak otherwise).
+        Concatenate({Physical(TYPE_OTHER, 100, 1), Hex("3C 00 09 00 01")}),
+        Concatenate({Physical(TYPE_OTHER, 100, 1), Physical(0x3C, 9000, 2), Hex("3C 00 09 00 01")}),
+        Hex("34 12 FF FF"),  // size field far past the end
     };
     for (const std::vector<uint8_t>& bytes : damaged) {
         RecordStream stream(bytes);
