@@ -6,6 +6,7 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "model/ReportAssertFailure.h"
+#include "storage/Stream.h"
 
 namespace Ledgerkite {
 
@@ -67,8 +68,29 @@ uint32_t BiffRecordList::GetSize() const
 
 void BiffRecordList::Write(Stream* pStream) const
 {
-    for (BiffRecord* pBiffRecord : m_pRecordVector)
-        pBiffRecord->Write(pStream);
+    // Every stream write checks and walks the sector chain, so a million
+    // records go out in buffers of some 64 KiB, not two writes each. A record
+    // longer than that (a drawing group with its pictures) is written chunk by
+    // chunk, so that it is never copied whole.
+    const size_t FLUSH_SIZE = 64 * 1024;
+    std::vector<uint8_t> buffer;
+    buffer.reserve(FLUSH_SIZE + BiffRecord::MAX_DATA_SIZE + BiffRecordHeader::SIZE_ON_DISK);
+    const auto flush = [pStream, &buffer] {
+        if (!buffer.empty())
+            pStream->Write(static_cast<uint32_t>(buffer.size()), buffer.data());
+        buffer.clear();
+    };
+    for (BiffRecord* pBiffRecord : m_pRecordVector) {
+        if (pBiffRecord->GetTotalSize() > FLUSH_SIZE) {
+            flush();
+            pBiffRecord->Write(pStream);
+            continue;
+        }
+        pBiffRecord->AppendTo(&buffer);
+        if (buffer.size() >= FLUSH_SIZE)
+            flush();
+    }
+    flush();
 }
 
 }  // namespace Ledgerkite

@@ -20,6 +20,9 @@ namespace {
 
 const size_t FIRST_CHUNK_BLOCKS = 16;
 const size_t MAX_CHUNK_BLOCKS = 16384;
+// The last chunk is on average half unused: a cap in bytes keeps that slack
+// small for large blocks too (16384 sectors of 512 bytes would be 8.5 MiB).
+const size_t MAX_CHUNK_BYTES = 256 * 1024;
 
 // A block holds the free-list link while it is free, so it is at least a
 // pointer in size and alignment. Rounding only to the object's own
@@ -35,7 +38,9 @@ size_t RoundToAlignment(size_t nSize, size_t nAlignment)
 }  // namespace
 
 BlockPool::BlockPool(size_t nBlockSize, size_t nAlignment)
-    : m_nBlockSize(RoundToAlignment(nBlockSize, nAlignment)), m_nNextChunkBlocks(FIRST_CHUNK_BLOCKS)
+    : m_nBlockSize(RoundToAlignment(nBlockSize, nAlignment)),
+      m_nMaxChunkBlocks(std::max<size_t>(1, std::min(MAX_CHUNK_BLOCKS, MAX_CHUNK_BYTES / m_nBlockSize))),
+      m_nNextChunkBlocks(std::min(FIRST_CHUNK_BLOCKS, m_nMaxChunkBlocks))
 {
 }
 
@@ -81,7 +86,7 @@ void BlockPool::AddChunk()
     m_pUnused = static_cast<unsigned char*>(::operator new(nNumBlock* m_nBlockSize));
     m_pChunkVector.push_back(m_pUnused);
     m_nNumUnusedBlock = nNumBlock;
-    m_nNextChunkBlocks = std::min(nNumBlock * 2, MAX_CHUNK_BLOCKS);
+    m_nNextChunkBlocks = std::min(nNumBlock * 2, m_nMaxChunkBlocks);
     LK_POISON(m_pUnused, nNumBlock * m_nBlockSize);
 }
 

@@ -32,6 +32,7 @@ private:
 
     const size_t m_nBlockSize;
     std::vector<void*> m_pChunkVector;
+    const size_t m_nMaxChunkBlocks;
     size_t m_nNextChunkBlocks;
     FreeBlock* m_pFreeList = nullptr;
     unsigned char* m_pUnused = nullptr;

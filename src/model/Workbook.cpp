@@ -166,6 +166,10 @@ bool Workbook::Save(const char* szPath)
         return false;
 
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    // Sized once up front, the stream does not grow its chain and rewrite its
+    // directory entry on each of the million small writes that follow.
+    if (!pStream->SetSize(static_cast<uint32_t>(globals.GetSize() + nWorksheetsSize)))
+        return false;
     globals.Write(pStream);
     for (std::unique_ptr<BiffRecordList>& pList : worksheetLists) {
         pList->Write(pStream);

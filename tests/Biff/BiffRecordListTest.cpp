@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/BiffRecord.h"
@@ -37,4 +40,35 @@ TEST(BiffRecordList, StartsEmpty)
     EXPECT_EQ(list.GetNumRecord(), 0u);
     EXPECT_EQ(list.GetSize(), 0u);
     EXPECT_EQ(list.GetRecordByIndex(0), nullptr);
+}
+
+TEST(BiffRecordList, WritesTheBytesOfEachRecordAcrossItsWriteBuffers)
+{
+    // Enough records of mixed sizes, continued ones among them, to fill the
+    // list's write buffer several times and end part way into one.
+    BiffRecordList list;
+    std::vector<uint8_t> expected;
+    for (uint32_t i = 0; i < 3000; ++i) {
+        // Some records continued, one of them longer than a write buffer.
+        const uint32_t nSize = i == 1500 ? 100000 : i % 7 == 0 ? 9000 + i : i % 40;
+        BiffRecord* pRecord = new BiffRecord(static_cast<uint16_t>(0x0200 + i % 5), nSize);
+        list.AddRecord(pRecord);
+        for (uint32_t j = 0; j < nSize; ++j)
+            pRecord->GetData()[j] = static_cast<uint8_t>(i + j * 3);
+        if (nSize > BiffRecord::MAX_DATA_SIZE) {
+            pRecord->ResizeData(BiffRecord::MAX_DATA_SIZE);
+            while (pRecord->GetDataSize() < nSize) {
+                BiffRecord continuation(BiffRecord::TYPE_CONTINUE,
+                                        std::min(nSize - pRecord->GetDataSize(), BiffRecord::MAX_DATA_SIZE));
+                continuation.GetData()[0] = static_cast<uint8_t>(i);
+                pRecord->AppendContinue(&continuation);
+            }
+        }
+        const std::vector<uint8_t> bytes = TestSupport::WrittenBytes(*pRecord);
+        expected.insert(expected.end(), bytes.begin(), bytes.end());
+    }
+    RecordStream stream;
+    list.Write(stream.Get());
+    EXPECT_EQ(list.GetSize(), expected.size());
+    EXPECT_TRUE(stream.GetBytes() == expected);
 }

@@ -1,25 +1,91 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <mutex>
 
+#include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
 #include "storage/Stream.h"
 
 namespace Ledgerkite {
 
-BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, nSize}, m_data(nSize, 0)
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every record comes from the heap, so that it checks
+// each one's bounds and lifetime and reports leaked records.
+const bool POOL_RECORDS = false;
+#else
+const bool POOL_RECORDS = true;
+#endif
+
+// The blocks of the records in use. Its chunks are released as soon as no
+// record is left, so memory a save took returns when the save ends. It is never
+// destroyed: records in static objects may outlive every other static.
+struct RecordPool {
+    std::mutex mutex;
+    std::unique_ptr<BlockPool> pBlockPool;
+    size_t nNumRecord = 0;
+};
+
+RecordPool& GetRecordPool()
 {
+    static RecordPool* pRecordPool = new RecordPool();
+    return *pRecordPool;
 }
 
-BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : m_header(header)
+const std::vector<uint32_t>& NoContinueOffsets()
+{
+    static const std::vector<uint32_t> nNoOffsetVector;
+    return nNoOffsetVector;
+}
+
+}  // namespace
+
+void* BiffRecord::operator new(size_t nSize)
+{
+    if (!POOL_RECORDS || nSize != sizeof(BiffRecord))
+        return ::operator new(nSize);
+    RecordPool& recordPool = GetRecordPool();
+    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    if (recordPool.pBlockPool == nullptr)
+        recordPool.pBlockPool = std::make_unique<BlockPool>(sizeof(BiffRecord), alignof(BiffRecord));
+    void* pRecord = recordPool.pBlockPool->Allocate();
+    ++recordPool.nNumRecord;
+    return pRecord;
+}
+
+void BiffRecord::operator delete(void* pRecord, size_t nSize)
+{
+    if (!POOL_RECORDS || nSize != sizeof(BiffRecord)) {
+        ::operator delete(pRecord);
+        return;
+    }
+    RecordPool& recordPool = GetRecordPool();
+    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    recordPool.pBlockPool->Free(pRecord);
+    if (--recordPool.nNumRecord == 0)
+        recordPool.pBlockPool.reset();
+}
+
+BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, 0}, m_aStorage{}
+{
+    ResizeData(nSize);
+}
+
+// Delegating to the empty record makes the object whole before any block is
+// allocated, so a check that fails while reading runs the destructor, which
+// frees the data read so far.
+BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header.nType, 0)
 {
     // A truncated stream must not be read from the slack bytes of its last sector.
     const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
-    LK_ASSERT(m_header.nSize <= nBytesLeft);
-    m_data.resize(m_header.nSize);
+    LK_ASSERT_TEXT(header.nSize <= nBytesLeft, "m_header.nSize <= nBytesLeft");
+    ResizeData(header.nSize);
     if (m_header.nSize != 0)
-        pStream->Read(m_header.nSize, m_data.data());
+        pStream->Read(m_header.nSize, GetData());
 
     if (m_header.nType == TYPE_CONTINUE)
         return;
@@ -32,67 +98,187 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : m_head
         }
         LK_ASSERT(continuation.nSize <= GetStreamBytesLeft(pStream));
         uint8_t* pChunk = GrowForChunk(continuation.nSize);
+        if (pChunk == nullptr)
+            return;
         if (continuation.nSize != 0)
             pStream->Read(continuation.nSize, pChunk);
     }
 }
 
-BiffRecord::~BiffRecord() = default;
+BiffRecord::~BiffRecord()
+{
+    ReleaseStorage();
+}
 
 void BiffRecord::ResizeData(uint32_t nSize)
 {
-    m_data.resize(nSize);
+    const uint32_t nOldSize = m_header.nSize;
+    if (GetStorage() == Storage::CONTINUED) {
+        uint8_t* pData = MakeContinued(nSize)->pData.get();
+        if (nSize > nOldSize)
+            std::memset(pData + nOldSize, 0, nSize - nOldSize);
+        m_header.nSize = nSize;
+        return;
+    }
+
+    const uint32_t nKept = std::min(nOldSize, nSize);
+    if (nSize <= INLINE_DATA_SIZE) {
+        uint8_t aKept[INLINE_DATA_SIZE];
+        std::memcpy(aKept, GetData(), nKept);
+        ReleaseStorage();
+        std::memcpy(m_aStorage, aKept, nKept);
+        std::memset(m_aStorage + nKept, 0, INLINE_DATA_SIZE - nKept);
+    } else {
+        // The new block first, so that a failed allocation leaves the record as it was.
+        uint8_t* pBlock = new uint8_t[nSize];
+        std::memcpy(pBlock, GetData(), nKept);
+        std::memset(pBlock + nKept, 0, nSize - nKept);
+        ReleaseStorage();
+        SetPointer(pBlock);
+        SetStorage(Storage::HEAP);
+    }
     m_header.nSize = nSize;
 }
 
 uint32_t BiffRecord::GetTotalSize() const
 {
-    return BiffRecordHeader::SIZE_ON_DISK * (1 + static_cast<uint32_t>(m_nContinueOffsetVector.size())) +
+    return BiffRecordHeader::SIZE_ON_DISK * (1 + static_cast<uint32_t>(GetContinueOffsetVector().size())) +
            m_header.nSize;
+}
+
+const std::vector<uint32_t>& BiffRecord::GetContinueOffsetVector() const
+{
+    return GetStorage() == Storage::CONTINUED ? GetContinuedData()->nOffsetVector : NoContinueOffsets();
 }
 
 void BiffRecord::AppendContinue(const BiffRecord* pBiffRecord)
 {
     LK_ASSERT(pBiffRecord->GetType() == TYPE_CONTINUE || pBiffRecord->GetType() == TYPE_MSO_DRAWING_GROUP);
     // Growing the data would move the very bytes being appended.
-    LK_ASSERT(pBiffRecord != this);
-    const std::vector<uint8_t>& chunk = pBiffRecord->m_data;
-    std::copy(chunk.begin(), chunk.end(), GrowForChunk(static_cast<uint32_t>(chunk.size())));
+    if (!LK_CHECK(pBiffRecord != this))
+        return;
+    const ByteView chunk = pBiffRecord->GetDataView();
+    uint8_t* pChunk = GrowForChunk(static_cast<uint32_t>(chunk.GetSize()));
+    if (pChunk != nullptr && chunk.GetSize() != 0)
+        std::memcpy(pChunk, chunk.GetData(), chunk.GetSize());
 }
 
 void BiffRecord::Write(Stream* pStream)
 {
-    if (m_nContinueOffsetVector.empty()) {
+    std::vector<uint8_t> buffer;
+    LayOut(&buffer, pStream);
+}
+
+void BiffRecord::AppendTo(std::vector<uint8_t>* pBuffer) const
+{
+    LayOut(pBuffer, nullptr);
+}
+
+void BiffRecord::LayOut(std::vector<uint8_t>* pBuffer, Stream* pStream) const
+{
+    const std::vector<uint32_t>& nContinueOffsetVector = GetContinueOffsetVector();
+    if (nContinueOffsetVector.empty()) {
         LK_ASSERT(m_header.nSize <= MAX_DATA_SIZE);
-        WritePhysicalRecord(pStream, m_header.nType, 0, m_header.nSize);
+        AppendPhysicalRecord(pBuffer, pStream, m_header.nType, 0, m_header.nSize);
         return;
     }
 
     size_t nIndex = 0;
-    LK_ASSERT(m_nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE);
-    WritePhysicalRecord(pStream, m_header.nType, 0, m_nContinueOffsetVector[nIndex]);
+    LK_ASSERT_TEXT(nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE,
+                   "m_nContinueOffsetVector[nIndex] <= MAX_DATA_SIZE");
+    AppendPhysicalRecord(pBuffer, pStream, m_header.nType, 0, nContinueOffsetVector[nIndex]);
 
     // One physical record per continue offset, even an empty one that a read
     // record carries, so that the bytes written are what GetTotalSize counts.
     const uint32_t nSize = m_header.nSize;
-    uint32_t nOffset = m_nContinueOffsetVector[nIndex];
-    for (nIndex = 1; nIndex <= m_nContinueOffsetVector.size(); ++nIndex) {
+    uint32_t nOffset = nContinueOffsetVector[nIndex];
+    for (nIndex = 1; nIndex <= nContinueOffsetVector.size(); ++nIndex) {
         // The drawing group repeats its own type on its first continuation.
         const uint16_t nChunkType =
             m_header.nType == TYPE_MSO_DRAWING_GROUP && nIndex == 1 ? TYPE_MSO_DRAWING_GROUP : TYPE_CONTINUE;
         uint32_t nChunkSize;
-        if (nIndex < m_nContinueOffsetVector.size()) {
+        if (nIndex < nContinueOffsetVector.size()) {
             LK_ASSERT_TEXT(
-                m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex - 1] <= MAX_DATA_SIZE,
+                nContinueOffsetVector[nIndex] - nContinueOffsetVector[nIndex - 1] <= MAX_DATA_SIZE,
                 "m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex-1] <= MAX_DATA_SIZE");
-            nChunkSize = m_nContinueOffsetVector[nIndex] - m_nContinueOffsetVector[nIndex - 1];
+            nChunkSize = nContinueOffsetVector[nIndex] - nContinueOffsetVector[nIndex - 1];
         } else {
             LK_ASSERT(nSize - nOffset <= MAX_DATA_SIZE);
             nChunkSize = nSize - nOffset;
         }
-        WritePhysicalRecord(pStream, nChunkType, nOffset, nChunkSize);
+        AppendPhysicalRecord(pBuffer, pStream, nChunkType, nOffset, nChunkSize);
         nOffset += nChunkSize;
     }
+}
+
+void BiffRecord::SetData(std::vector<uint8_t> data, std::vector<uint32_t> nContinueOffsetVector)
+{
+    if (!LK_CHECK(data.size() <= std::numeric_limits<uint32_t>::max()))
+        return;
+    const uint32_t nSize = static_cast<uint32_t>(data.size());
+    ReleaseStorage();
+    m_header.nSize = 0;
+    ResizeData(nSize);
+    if (nSize != 0)
+        std::memcpy(GetData(), data.data(), nSize);
+    SetContinueOffsetVector(std::move(nContinueOffsetVector));
+}
+
+void BiffRecord::SetContinueOffsetVector(std::vector<uint32_t> nContinueOffsetVector)
+{
+    if (nContinueOffsetVector.empty() && GetStorage() != Storage::CONTINUED)
+        return;
+    MakeContinued(m_header.nSize)->nOffsetVector = std::move(nContinueOffsetVector);
+}
+
+void BiffRecord::ReleaseStorage()
+{
+    switch (GetStorage()) {
+    case Storage::HEAP:
+        delete[] static_cast<uint8_t*>(GetPointer());
+        break;
+    case Storage::CONTINUED:
+        delete GetContinuedData();
+        break;
+    case Storage::INLINE:
+        break;
+    }
+    SetStorage(Storage::INLINE);
+}
+
+BiffRecord::ContinuedData* BiffRecord::MakeContinued(uint32_t nCapacity)
+{
+    const uint32_t nSize = m_header.nSize;
+    if (GetStorage() == Storage::CONTINUED) {
+        ContinuedData* pContinued = GetContinuedData();
+        if (nCapacity > pContinued->nCapacity) {
+            // Geometric growth keeps merging many chunks linear.
+            const uint64_t nDoubled = 2 * static_cast<uint64_t>(pContinued->nCapacity);
+            const uint32_t nNewCapacity = static_cast<uint32_t>(std::min<uint64_t>(
+                std::max<uint64_t>(nCapacity, nDoubled), std::numeric_limits<uint32_t>::max()));
+            std::unique_ptr<uint8_t[]> pData(new uint8_t[nNewCapacity]);
+            std::memcpy(pData.get(), pContinued->pData.get(), nSize);
+            pContinued->pData = std::move(pData);
+            pContinued->nCapacity = nNewCapacity;
+        }
+        return pContinued;
+    }
+
+    auto pContinued = std::make_unique<ContinuedData>();
+    if (GetStorage() == Storage::HEAP && nCapacity <= nSize) {
+        // The exact block becomes the continued data as it is.
+        pContinued->pData.reset(static_cast<uint8_t*>(GetPointer()));
+        pContinued->nCapacity = nSize;
+    } else {
+        const uint32_t nNewCapacity = std::max(nCapacity, nSize);
+        pContinued->pData.reset(new uint8_t[nNewCapacity]);
+        pContinued->nCapacity = nNewCapacity;
+        std::memcpy(pContinued->pData.get(), GetData(), nSize);
+        ReleaseStorage();
+    }
+    SetPointer(pContinued.get());
+    SetStorage(Storage::CONTINUED);
+    return pContinued.release();
 }
 
 bool BiffRecord::AbsorbsAsContinuation(uint16_t nNextType) const
@@ -103,26 +289,33 @@ bool BiffRecord::AbsorbsAsContinuation(uint16_t nNextType) const
 
 uint8_t* BiffRecord::GrowForChunk(uint32_t nChunkSize)
 {
-    LK_ASSERT(nChunkSize <= std::numeric_limits<uint32_t>::max() - m_header.nSize);
+    if (!LK_CHECK(nChunkSize <= std::numeric_limits<uint32_t>::max() - m_header.nSize))
+        return nullptr;
     const uint32_t nChunkOffset = m_header.nSize;
-    m_nContinueOffsetVector.push_back(nChunkOffset);
-    // std::vector grows geometrically, so merging many chunks stays linear.
-    m_data.resize(static_cast<size_t>(nChunkOffset) + nChunkSize);
+    ContinuedData* pContinued = MakeContinued(nChunkOffset + nChunkSize);
+    pContinued->nOffsetVector.push_back(nChunkOffset);
+    uint8_t* pChunk = pContinued->pData.get() + nChunkOffset;
+    std::memset(pChunk, 0, nChunkSize);
     m_header.nSize = nChunkOffset + nChunkSize;
-    return m_data.data() + nChunkOffset;
+    return pChunk;
 }
 
-void BiffRecord::WritePhysicalRecord(Stream* pStream, uint16_t nType, uint32_t nOffset,
-                                     uint32_t nChunkSize) const
+void BiffRecord::AppendPhysicalRecord(std::vector<uint8_t>* pBuffer, Stream* pStream, uint16_t nType,
+                                      uint32_t nOffset, uint32_t nChunkSize) const
 {
     const ByteView chunk = GetDataView().GetSubView(nOffset, nChunkSize);
-    uint8_t header[BiffRecordHeader::SIZE_ON_DISK] = {};
-    const MutableByteView headerView(header, sizeof(header));
+    const size_t nStart = pBuffer->size();
+    pBuffer->resize(nStart + BiffRecordHeader::SIZE_ON_DISK + chunk.GetSize());
+    const MutableByteView headerView(pBuffer->data() + nStart, BiffRecordHeader::SIZE_ON_DISK);
     headerView.SetUint16(0, nType);
     headerView.SetUint16(2, static_cast<uint16_t>(nChunkSize));
-    pStream->Write(sizeof(header), header);
     if (chunk.GetSize() != 0)
-        pStream->Write(static_cast<uint32_t>(chunk.GetSize()), chunk.GetData());
+        std::memcpy(pBuffer->data() + nStart + BiffRecordHeader::SIZE_ON_DISK, chunk.GetData(),
+                    chunk.GetSize());
+    if (pStream != nullptr) {
+        pStream->Write(static_cast<uint32_t>(pBuffer->size()), pBuffer->data());
+        pBuffer->clear();
+    }
 }
 
 }  // namespace Ledgerkite

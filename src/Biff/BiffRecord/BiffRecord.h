@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Biff/BiffRecord/BiffRecordHeader.h"
@@ -13,7 +16,7 @@ class Stream;
 
 // One logical BIFF8 record. Data longer than MAX_DATA_SIZE is written as its
 // first chunk under the record's own type followed by CONTINUE records, split at
-// m_nContinueOffsetVector; the reader merges those continuations back into one
+// the continue offsets; the reader merges those continuations back into one
 // record. Subclasses keep their fields in the data at fixed offsets.
 class BiffRecord {
 public:
@@ -131,12 +134,18 @@ public:
     BiffRecord(const BiffRecord&) = delete;
     BiffRecord& operator=(const BiffRecord&) = delete;
 
+    // Records that add no fields of their own (every cell record) come from
+    // one shared pool of blocks: no allocator header on each of a million
+    // records, which is a third of what each costs. Others use the heap.
+    static void* operator new(size_t nSize);
+    static void operator delete(void* pRecord, size_t nSize);
+
     uint16_t GetType() const { return m_header.nType; }
     uint32_t GetDataSize() const { return m_header.nSize; }
-    uint8_t* GetData() { return m_data.data(); }
-    const uint8_t* GetData() const { return m_data.data(); }
-    ByteView GetDataView() const { return ByteView(m_data.data(), m_data.size()); }
-    MutableByteView GetMutableDataView() { return MutableByteView(m_data.data(), m_data.size()); }
+    uint8_t* GetData() { return GetDataPointer(); }
+    const uint8_t* GetData() const { return GetDataPointer(); }
+    ByteView GetDataView() const { return ByteView(GetData(), m_header.nSize); }
+    MutableByteView GetMutableDataView() { return MutableByteView(GetData(), m_header.nSize); }
 
     // Keeps the first min(old, new) bytes, zero-fills the rest; continuations untouched.
     void ResizeData(uint32_t nSize);
@@ -144,24 +153,83 @@ public:
     // Bytes that Write puts into the stream: a header per physical record plus the data.
     uint32_t GetTotalSize() const;
 
-    const std::vector<uint32_t>& GetContinueOffsetVector() const { return m_nContinueOffsetVector; }
+    const std::vector<uint32_t>& GetContinueOffsetVector() const;
 
     // Appends another record's data as a further chunk; the caller keeps pBiffRecord.
     void AppendContinue(const BiffRecord* pBiffRecord);
 
     virtual void Write(Stream* pStream);
+    // Appends to pBuffer the very bytes Write puts into a stream: BiffRecordList
+    // lays out many records in one buffer so that the stream sees few large writes.
+    void AppendTo(std::vector<uint8_t>* pBuffer) const;
 
 protected:
+    // Replaces the data and the continuations at once; the offsets must ascend
+    // and lie within the data.
+    void SetData(std::vector<uint8_t> data, std::vector<uint32_t> nContinueOffsetVector);
+    // Splits the data as it stands at these offsets (ascending, within the data).
+    void SetContinueOffsetVector(std::vector<uint32_t> nContinueOffsetVector);
+
     BiffRecordHeader m_header;
-    std::vector<uint8_t> m_data;
-    // Data offsets at which the second, third, ... chunk begin, ascending.
-    std::vector<uint32_t> m_nContinueOffsetVector;
 
 private:
+    // Every worksheet's records stay alive until its stream is written, so a
+    // cell record must cost little: data this short (every cell record but
+    // FORMULA) lives in the record itself, longer data in one exact heap block,
+    // and only a record with continuations pays for an offset table.
+    static constexpr uint32_t INLINE_DATA_SIZE = 15;
+
+    enum class Storage : uint8_t { INLINE, HEAP, CONTINUED };
+
+    // Data that has continuations: its block grows geometrically, so merging
+    // many chunks stays linear.
+    struct ContinuedData {
+        std::unique_ptr<uint8_t[]> pData;
+        uint32_t nCapacity = 0;
+        // Data offsets at which the second, third, ... chunk begin, ascending.
+        std::vector<uint32_t> nOffsetVector;
+    };
+
+    Storage GetStorage() const { return static_cast<Storage>(m_aStorage[INLINE_DATA_SIZE]); }
+    void SetStorage(Storage eStorage) { m_aStorage[INLINE_DATA_SIZE] = static_cast<uint8_t>(eStorage); }
+    // The block a HEAP or CONTINUED record points at.
+    void* GetPointer() const
+    {
+        void* pPointer;
+        std::memcpy(&pPointer, m_aStorage, sizeof(pPointer));
+        return pPointer;
+    }
+    void SetPointer(void* pPointer) { std::memcpy(m_aStorage, &pPointer, sizeof(pPointer)); }
+    ContinuedData* GetContinuedData() const { return static_cast<ContinuedData*>(GetPointer()); }
+    uint8_t* GetDataPointer() const
+    {
+        switch (GetStorage()) {
+        case Storage::HEAP:
+            return static_cast<uint8_t*>(GetPointer());
+        case Storage::CONTINUED:
+            return GetContinuedData()->pData.get();
+        default:
+            return const_cast<uint8_t*>(m_aStorage);
+        }
+    }
+    // Frees any block and leaves empty inline data.
+    void ReleaseStorage();
+    // Moves the data into a ContinuedData with room for at least nCapacity bytes.
+    ContinuedData* MakeContinued(uint32_t nCapacity);
+
     bool AbsorbsAsContinuation(uint16_t nNextType) const;
     // Starts a new chunk at the end of the data and returns where its bytes go.
     uint8_t* GrowForChunk(uint32_t nChunkSize);
-    void WritePhysicalRecord(Stream* pStream, uint16_t nType, uint32_t nOffset, uint32_t nChunkSize) const;
+    // Appends the physical records to pBuffer; with a stream, writes each one
+    // out as soon as it is laid out, so that a chunk refused part way leaves
+    // the chunks before it written.
+    void LayOut(std::vector<uint8_t>* pBuffer, Stream* pStream) const;
+    void AppendPhysicalRecord(std::vector<uint8_t>* pBuffer, Stream* pStream, uint16_t nType,
+                              uint32_t nOffset, uint32_t nChunkSize) const;
+
+    // INLINE: the data in the first bytes. HEAP: a pointer to an exact block
+    // of new[]. CONTINUED: a pointer to a ContinuedData. The last byte says which.
+    alignas(void*) uint8_t m_aStorage[INLINE_DATA_SIZE + 1];
 };
 
 }  // namespace Ledgerkite

@@ -1,6 +1,8 @@
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDggContainerRecord.h"
@@ -66,8 +68,10 @@ OfficeArtDggContainerRecord* MsoDrawingGroupRecord::BuildDrawingGroup(const Work
 
 void MsoDrawingGroupRecord::SetContinueOffsets()
 {
+    std::vector<uint32_t> nContinueOffsetVector;
     for (uint64_t nOffset = MAX_DATA_SIZE; nOffset < m_header.nSize; nOffset += MAX_DATA_SIZE)
-        m_nContinueOffsetVector.push_back(static_cast<uint32_t>(nOffset));
+        nContinueOffsetVector.push_back(static_cast<uint32_t>(nOffset));
+    SetContinueOffsetVector(std::move(nContinueOffsetVector));
 }
 
 }  // namespace Ledgerkite

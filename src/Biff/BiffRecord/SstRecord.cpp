@@ -1,6 +1,7 @@
 #include "Biff/BiffRecord/SstRecord.h"
 
 #include <iterator>
+#include <utility>
 
 #include <utf8.h>
 
@@ -39,15 +40,13 @@ SstRecord::SstRecord(std::vector<std::string> stringVector)
         m_nRecordOffsetVector.push_back(position.nRecordOffset);
         m_nStreamOffsetVector.push_back(position.nStreamOffset);
     }
-    m_data.swap(layout.GetData());
-    m_header.nSize = static_cast<uint32_t>(m_data.size());
-    m_nContinueOffsetVector = layout.GetContinueOffsets();
+    SetData(std::move(layout.GetData()), layout.GetContinueOffsets());
 }
 
 SstRecord::SstRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_SST);
-    SstStringReader reader(GetDataView(), m_nContinueOffsetVector);
+    SstStringReader reader(GetDataView(), GetContinueOffsetVector());
     reader.ReadStrings(m_stringVector);
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,7 +29,7 @@ std::unique_ptr<BiffRecord> PatternRecord(uint16_t nType, uint32_t nSize,
         OffsetSettingRecord(uint16_t nType, uint32_t nSize, std::vector<uint32_t> offsets)
             : BiffRecord(nType, nSize)
         {
-            m_nContinueOffsetVector = offsets;
+            SetContinueOffsetVector(std::move(offsets));
         }
     };
     auto pRecord = std::make_unique<OffsetSettingRecord>(nType, nSize, continueOffsets);
@@ -236,7 +238,11 @@ TEST(BiffRecord, RefusesRecordsReachingPastTheStream)
         Hex("34 12"),                                                      // header cut short
         Hex("34 12 05 00 01 02 03"),                                       // data cut short
         Concatenate({Physical(TYPE_OTHER, 2, 1), Hex("3C 00 09 00 01")}),  // continuation cut short
-        Hex("34 12 FF FF"),                                                // size field far past the end
+        // The same behind data long enough for a block of its own, which the
+        // refusal must free (the sanitizer build reports a leak otherwise).
+        Concatenate({Physical(TYPE_OTHER, 100, 1), Hex("3C 00 09 00 01")}),
+        Concatenate({Physical(TYPE_OTHER, 100, 1), Physical(0x3C, 9000, 2), Hex("3C 00 09 00 01")}),
+        Hex("34 12 FF FF"),  // size field far past the end
     };
     for (const std::vector<uint8_t>& bytes : damaged) {
         RecordStream stream(bytes);
@@ -279,4 +285,48 @@ TEST(BiffRecord, ResizeDataKeepsThePrefixAndZeroFills)
     pRecord->ResizeData(8);
     EXPECT_EQ(DataOf(*pRecord), Hex("00 07 0E 15 00 00 00 00"));
     EXPECT_EQ(pRecord->GetTotalSize(), 12u);
+}
+
+TEST(BiffRecord, ResizeDataKeepsBytesAcrossEveryStorageSize)
+{
+    // Short data, long data and data with continuations are held differently;
+    // resizing from each to each must keep the prefix and zero-fill the rest.
+    const std::vector<uint32_t> sizeSteps[] = {
+        {15, 16, 15, 1, 40, 14, 0, 16},
+        {100, 3, 9000, 15, 0},
+        {0, 15, 16, 17},
+    };
+    for (bool bContinued : {false, true}) {
+        for (const std::vector<uint32_t>& sizes : sizeSteps) {
+            std::unique_ptr<BiffRecord> pRecord = PatternRecord(TYPE_OTHER, 12, {});
+            if (bContinued) {
+                BiffRecord continuation(BiffRecord::TYPE_CONTINUE, 2);
+                pRecord->AppendContinue(&continuation);
+            }
+            std::vector<uint8_t> expected = DataOf(*pRecord);
+            for (uint32_t nSize : sizes) {
+                pRecord->ResizeData(nSize);
+                expected.resize(nSize, 0);
+                ASSERT_EQ(DataOf(*pRecord), expected) << bContinued << " " << nSize;
+                EXPECT_EQ(pRecord->GetDataSize(), nSize);
+                EXPECT_EQ(pRecord->GetContinueOffsetVector(),
+                          bContinued ? std::vector<uint32_t>{12} : std::vector<uint32_t>{});
+                std::fill(pRecord->GetData(), pRecord->GetData() + nSize, 0x5A);
+                std::fill(expected.begin(), expected.end(), 0x5A);
+            }
+        }
+    }
+}
+
+TEST(BiffRecord, ShortRecordsCarryContinuations)
+{
+    // A continuation on a few bytes of data is as valid as one on a long record.
+    BiffRecord record(TYPE_OTHER, 2);
+    record.GetData()[1] = 7;
+    BiffRecord continuation(BiffRecord::TYPE_CONTINUE, 1);
+    continuation.GetData()[0] = 8;
+    record.AppendContinue(&continuation);
+    record.AppendContinue(&continuation);
+    EXPECT_EQ(DataOf(record), Hex("00 07 08 08"));
+    EXPECT_EQ(WrittenBytes(record), Hex("34 12 02 00 00 07 3C 00 01 00 08 3C 00 01 00 08"));
 }
