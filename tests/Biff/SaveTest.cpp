@@ -281,6 +281,10 @@ TEST(Save, CellsStylesSizesAndNamesAsXlrdReadsThem)
     EXPECT_EQ(DumpWithXlrd(sPath), expected);
     // Saving printed each formula afresh; the text itself is unchanged.
     EXPECT_STREQ(pFirst->GetCell(2, 3)->GetFormula(), formulas[2]);
+    // A second save, with the tables the first one left behind, writes the same file.
+    const std::string sAgain = TestSupport::TemporaryPath("cells-again.xls");
+    ASSERT_TRUE(workbook.Save(sAgain.c_str()));
+    EXPECT_EQ(TestSupport::ReadFile(sAgain), TestSupport::ReadFile(sPath));
 }
 
 TEST(Save, ManyCellsAndStrings)
