@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,9 +259,8 @@ TEST(Save, CellsStylesSizesAndNamesAsXlrdReadsThem)
     pFirst->SetRowHeight(3, 33);
     first.insert(first.end(), {"row 0 300", "row 1 300", "row 2 8192", "row 3 495"});
 
-    pSecond->GetCell(255, 2000)
-        ->SetString("M\xC3\xA4rz \xC3\x9C"
-                    "ber");
+    pSecond->GetCell(255, 2000)->SetString("M\xC3\xA4rz \xC3\x9C"
+                                           "ber");
     const std::vector<std::string> second{"sheet \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
                                           "cell 2000 255 text M\xC3\xA4rz \xC3\x9C"
                                           "ber 15",
@@ -281,6 +281,10 @@ TEST(Save, CellsStylesSizesAndNamesAsXlrdReadsThem)
     EXPECT_EQ(DumpWithXlrd(sPath), expected);
     // Saving printed each formula afresh; the text itself is unchanged.
     EXPECT_STREQ(pFirst->GetCell(2, 3)->GetFormula(), formulas[2]);
+    // A second save, with the tables the first one left behind, writes the same file.
+    const std::string sAgain = TestSupport::TemporaryPath("cells-again.xls");
+    ASSERT_TRUE(workbook.Save(sAgain.c_str()));
+    EXPECT_EQ(TestSupport::ReadFile(sAgain), TestSupport::ReadFile(sPath));
 }
 
 TEST(Save, ManyCellsAndStrings)
@@ -362,4 +366,51 @@ TEST(Save, ToAPathThatCannotBeOpenedReturnsFalse)
 {
     Workbook workbook;
     EXPECT_FALSE(workbook.Save((TestSupport::TemporaryPath("missing") + "/dir/book.xls").c_str()));
+}
+
+// A save that fails part way (in the worksheets, in the globals or while the
+// records are written) throws before the file exists and keeps nothing: the
+// next save, of the mended workbook, starts afresh.
+TEST(Save, FailureLeavesNoFileAndTheNextSaveStartsAfresh)
+{
+    std::string sLongFormula = "=1";
+    for (int i = 0; i < 3000; ++i)
+        sLongFormula += "+1";
+    struct FailureCase {
+        const char* szName;
+        std::function<void(Worksheet*)> spoil;
+        std::function<void(Worksheet*)> mend;
+        uint32_t nStrings;
+    };
+    const FailureCase cases[] = {
+        {"text that is not UTF-8", [](Worksheet* p) { p->GetCell(1, 1)->SetString("bad \xC3 text"); },
+         [](Worksheet* p) { p->GetCell(1, 1)->SetString("good text"); }, 2},
+        {"a formula string that is not UTF-8",
+         [](Worksheet* p) { p->GetCell(3, 3)->SetFormula("=\"bad \xC3\"&\"x\""); },
+         [](Worksheet* p) { p->GetCell(3, 3)->SetFloat(1); }, 1},
+        {"a worksheet name too long for BOUNDSHEET",
+         [](Worksheet* p) { p->SetName(std::string(300, 'n').c_str()); },
+         [](Worksheet* p) { p->SetName("Mended"); }, 1},
+        {"a formula too long for one record",
+         [&](Worksheet* p) { p->GetCell(2, 2)->SetFormula(sLongFormula.c_str()); },
+         [](Worksheet* p) { p->GetCell(2, 2)->SetFormula("=1+1"); }, 1},
+    };
+    for (const FailureCase& c : cases) {
+        Workbook workbook;
+        Worksheet* pWorksheet = workbook.GetWorksheetByIndex(0);
+        pWorksheet->GetCell(0, 0)->SetString("kept");
+        const std::string sPng = WritePicture("failed-save.png", ImageFixtures::MakePng(8, 8));
+        ASSERT_NE(pWorksheet->CreatePicture(sPng.c_str()), nullptr);
+        c.spoil(pWorksheet);
+        const std::string sPath = TestSupport::TemporaryPath("failed-save.xls");
+        std::remove(sPath.c_str());
+        // UTF8-CPP's own exceptions pass unchanged, the failed checks throw std::runtime_error.
+        EXPECT_THROW(workbook.Save(sPath.c_str()), std::exception) << c.szName;
+        EXPECT_EQ(std::fopen(sPath.c_str(), "rb"), nullptr) << c.szName;
+
+        c.mend(pWorksheet);
+        SaveAndWalk(workbook, sPath);
+        EXPECT_EQ(workbook.GetWorkbookGlobals()->GetNumSharedString(), c.nStrings) << c.szName;
+        EXPECT_EQ(workbook.GetWorkbookGlobals()->GetNumPictureEntry(), 1u) << c.szName;
+    }
 }

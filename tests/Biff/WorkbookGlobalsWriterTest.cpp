@@ -19,6 +19,7 @@
 #include "TestSupport.h"
 #include "model/Cell.h"
 #include "model/Color.h"
+#include "model/ImageFixtures.h"
 #include "model/Picture.h"
 #include "model/Style.h"
 #include "model/Workbook.h"
@@ -162,12 +163,20 @@ TEST(WorkbookGlobalsWriter, TablesAndPositions)
     Worksheet* pSecond = workbook.CreateWorksheet();
     pFirst->GetCell(0, 0)->SetString("a");
     pSecond->GetCell(0, 0)->SetFormula("=Sheet1!A1");
+    const std::string sPng = TestSupport::TemporaryPath("globals-tables.png");
+    TestSupport::WriteFile(sPng, ImageFixtures::MakePng(2, 2));
+    ASSERT_NE(pSecond->CreatePicture(sPng.c_str()), nullptr);
     BiffRecordList list;
     WriteGlobals(workbook, &list);
 
     const std::vector<uint16_t> types = TypesOf(list);
-    const std::vector<uint16_t> tail(types.end() - 8, types.end());
-    EXPECT_EQ(tail, (std::vector<uint16_t>{0x0085, 0x0085, 0x01AE, 0x0017, 0x00FC, 0x00FF, 0x0863, 0x000A}));
+    const std::vector<uint16_t> tail(types.end() - 9, types.end());
+    EXPECT_EQ(tail, (std::vector<uint16_t>{0x0085, 0x0085, 0x01AE, 0x0017, 0x00EB, 0x00FC, 0x00FF, 0x0863,
+                                           0x000A}));
+    // SUPBOOK names this workbook of 2 worksheets; EXTERNSHEET's one entry is Sheet1 alone.
+    EXPECT_EQ(TestSupport::DataOf(*RecordsOfType(list, BiffRecord::TYPE_SUP_BOOK)[0]), Hex("02 00 01 04"));
+    EXPECT_EQ(TestSupport::DataOf(*RecordsOfType(list, BiffRecord::TYPE_EXTERN_SHEET)[0]),
+              Hex("01 00 00 00 00 00 00 00"));
     // EXTSST's one bucket: the string right behind SST's header and counts.
     const BiffRecord* pExtSst = RecordsOfType(list, BiffRecord::TYPE_EXT_SST)[0];
     EXPECT_EQ(Uint32At(pExtSst, 2), OffsetOf(list, BiffRecord::TYPE_SST) + 12);

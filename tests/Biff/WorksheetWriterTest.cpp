@@ -402,3 +402,33 @@ TEST(WorksheetWriter, AnchorsFromPixels)
         EXPECT_EQ(actual, expected) << c.szName;
     }
 }
+
+// One picture's drawing, byte by byte: the DgContainer with its FDG, the
+// group shape, and the picture's shape with its properties, anchor and client
+// data. A 4 x 3 pixel picture at A1 ends 64/1024 into column A, 38/256 into row 1.
+TEST(WorksheetWriter, OnePictureDrawingBytes)
+{
+    Workbook workbook;
+    const std::string sPng = TestSupport::TemporaryPath("drawing-bytes.png");
+    TestSupport::WriteFile(sPng, ImageFixtures::MakePng(4, 3));
+    ASSERT_NE(workbook.GetWorksheetByIndex(0)->CreatePicture(sPng.c_str()), nullptr);
+    const std::vector<std::string> records = Body(WriteWorksheet(workbook));
+    const std::string sExpected =
+        "00EC "
+        "0F 00 02 F0 CE 00 00 00 "                          // DgContainer
+        "10 00 08 F0 08 00 00 00 03 00 00 00 03 04 00 00 "  // FDG: drawing 1, 3 shapes, next 0x403
+        "0F 00 03 F0 B6 00 00 00 "                          // SpgrContainer
+        "0F 00 04 F0 28 00 00 00 "                          // the group shape
+        "01 00 09 F0 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+        "02 00 0A F0 08 00 00 00 00 04 00 00 05 00 00 00 "  // spid 1024, group, patriarch
+        "0F 00 04 F0 7E 00 00 00 "                          // the picture's shape
+        "B2 04 0A F0 08 00 00 00 01 04 00 00 00 0A 00 00 "  // type 75, spid 1025, anchor, type
+        "83 00 0B F0 44 00 00 00 "                          // FOPT of 8 properties
+        "7F 00 80 00 FB 01 04 41 01 00 00 00 3F 01 00 00 06 00 BF 01 00 00 10 00 "
+        "FF 01 10 00 18 00 3F 03 10 00 18 00 80 C3 14 00 00 00 BF 03 00 00 02 00 "
+        "50 00 69 00 63 00 74 00 75 00 72 00 65 00 20 00 31 00 00 00 "  // "Picture 1"
+        "00 00 10 F0 12 00 00 00 02 00 00 00 00 00 00 00 00 00 00 00 40 00 00 00 26 00 "
+        "00 00 11 F0 00 00 00 00";
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1], sExpected);
+}
