@@ -46,6 +46,8 @@ std::string LoadOutcome(const std::string& sPath)
     } catch (const utf8::exception& error) {
         // Text that is no UTF-16 fails in the conversion library, as every reader's text does.
         return "utf8";
+    } catch (const std::exception& error) {
+        return std::string("exception ") + error.what();
     }
 }
 
@@ -196,7 +198,12 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.szName);
-        EXPECT_EQ(LoadOutcome(Write(c.bytes)), c.szOutcome);
+        const std::string sPath = Write(c.bytes);
+        EXPECT_EQ(LoadOutcome(sPath), c.szOutcome);
+        // Past each failed check the reader must stop or go on within its data, and nothing but a check leaves it.
+        CarryOnAfterFailedChecks carryOn;
+        const std::string sOutcome = LoadOutcome(sPath);
+        EXPECT_TRUE(sOutcome == "loaded" || sOutcome == "refused") << sOutcome;
     }
 }
 
