@@ -273,3 +273,19 @@ TEST(WorkbookLoadHostile, RandomBytesInEveryRecord)
         }
     }
 }
+
+TEST(WorkbookLoadHostile, FileCutShortStopsTheRecordLoop)
+{
+    // The stream's sectors end long before the size its directory entry
+    // gives: past the failed checks nothing more can be read.
+    const std::vector<uint8_t> whole =
+        Concat({Globals(), Sheet(Repeat(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), 2000))});
+    std::vector<uint8_t> file = ReadFile(Write(whole));
+    file.resize(file.size() / 2);
+    const std::string sPath = TemporaryPath("cut-short.xls");
+    WriteFile(sPath, file);
+    EXPECT_EQ(LoadOutcome(sPath).compare(0, 6, "check "), 0);
+    CarryOnAfterFailedChecks carryOn;
+    const std::string sOutcome = LoadOutcome(sPath);
+    EXPECT_TRUE(sOutcome == "loaded" || sOutcome == "refused") << sOutcome;
+}
