@@ -79,7 +79,12 @@ bool WorkbookLoader::IsAtPadding()
         const uint32_t nPieceSize = piece.empty() ? std::min(nLeft, BiffRecordHeader::SIZE_ON_DISK)
                                                   : std::min(nLeft, PADDING_PIECE_SIZE);
         piece.assign(nPieceSize, 0);
+        const uint32_t nPieceOffset = m_pStream->GetOffset();
         m_pStream->Read(nPieceSize, piece.data());
+        // Past a failed check a stream whose sectors end before its size
+        // reads nothing more: what is left cannot be looked at.
+        if (!LK_CHECK(m_pStream->GetOffset() == nPieceOffset + nPieceSize))
+            return true;
         nLeft -= nPieceSize;
         if (std::any_of(piece.begin(), piece.end(), [](uint8_t nByte) { return nByte != 0; })) {
             m_pStream->Seek(nOffset);

@@ -123,8 +123,11 @@ uint32_t WorkbookGlobals::GetNumWorksheetRange() const
 
 const WorksheetRange& WorkbookGlobals::GetWorksheetRange(uint16_t nIndex) const
 {
-    LK_ASSERT(nIndex < m_worksheetRangeVector.size());
-    return m_worksheetRangeVector.at(nIndex);
+    // A formula of a damaged file read past the failed check names the first worksheet.
+    static const WorksheetRange s_firstWorksheet{0, 0};
+    if (!LK_CHECK(nIndex < m_worksheetRangeVector.size()))
+        return s_firstWorksheet;
+    return m_worksheetRangeVector[nIndex];
 }
 
 void WorkbookGlobals::ClearSaveTables()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,8 @@ std::string LoadOutcome(const std::string& sPath)
     } catch (const utf8::exception& error) {
         // Text that is no UTF-16 fails in the conversion library, as every reader's text does.
         return "utf8";
+    } catch (const std::exception& error) {
+        return std::string("exception ") + error.what();
     }
 }
 
@@ -196,7 +199,12 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.szName);
-        EXPECT_EQ(LoadOutcome(Write(c.bytes)), c.szOutcome);
+        const std::string sPath = Write(c.bytes);
+        EXPECT_EQ(LoadOutcome(sPath), c.szOutcome);
+        // Past each failed check the reader must stop or go on within its data, and nothing but a check leaves it.
+        CarryOnAfterFailedChecks carryOn;
+        const std::string sOutcome = LoadOutcome(sPath);
+        EXPECT_TRUE(sOutcome == "loaded" || sOutcome == "refused") << sOutcome;
     }
 }
 
@@ -264,5 +272,35 @@ TEST(WorkbookLoadHostile, RandomBytesInEveryRecord)
                 }
             }
         }
+    }
+}
+
+TEST(WorkbookLoadHostile, StreamsLongerThanTheirSectorsStopTheRecordLoops)
+{
+    // The stream's sectors end long before the size its directory entry
+    // gives: past the failed checks nothing more can be read.
+    const std::vector<uint8_t> whole =
+        Concat({Globals(), Sheet(Repeat(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), 2000))});
+    const std::vector<uint8_t> file = ReadFile(Write(whole));
+    std::vector<uint8_t> cutShort(file.begin(), file.begin() + file.size() / 2);
+    // The size field of the directory entry named "Workbook".
+    const std::vector<uint8_t> name = Hex("57 00 6F 00 72 00 6B 00 62 00 6F 00 6F 00 6B 00 00 00");
+    std::vector<uint8_t> oversized = file;
+    const auto itName = std::search(oversized.begin(), oversized.end(), name.begin(), name.end());
+    ASSERT_NE(itName, oversized.end());
+    const size_t nSizeOffset = static_cast<size_t>(itName - oversized.begin()) + 120;
+    const std::vector<uint8_t> size = Uint32Bytes(0x7FFFFFF0);
+    std::copy(size.begin(), size.end(), oversized.begin() + nSizeOffset);
+    for (const std::vector<uint8_t>* pBytes : {&cutShort, &oversized}) {
+        SCOPED_TRACE(pBytes == &cutShort ? "cut short" : "oversized");
+        const std::string sPath = TemporaryPath("longer-than-sectors.xls");
+        WriteFile(sPath, *pBytes);
+        const std::string sOutcome = LoadOutcome(sPath);
+        EXPECT_TRUE(sOutcome == "refused" || sOutcome.compare(0, 6, "check ") == 0) << sOutcome;
+        CarryOnAfterFailedChecks carryOn;
+        const std::string sCarriedOn = LoadOutcome(sPath);
+        EXPECT_TRUE(sCarriedOn == "loaded" || sCarriedOn == "refused") << sCarriedOn;
+        // A loop that went on would fail its read check once for every record or piece.
+        EXPECT_LT(carryOn.GetFailedChecks(), 100);
     }
 }

@@ -275,17 +275,21 @@ TEST(WorkbookLoad, ColumnWidthsAndRowHeights)
         return RecordBytes(0x0208, Concat({Uint16Bytes(nRow), Hex("00 00 01 00"), Uint16Bytes(miyRw),
                                            Hex("00 00 00 00 40 01 0F 00")}));
     };
-    const std::unique_ptr<Loaded> pLoaded =
-        Load({}, {SheetStream(Concat({ColInfo(250, 256, 3657), ColInfo(3, 1, 3657), ColInfo(0, 0, 0xFFFF),
-                                      ColInfo(10, 10, 2340), Row(0, 300), Row(1, 450), Row(2, 0x8000 | 450),
-                                      Row(3, 0xFFFF), Row(65535, 15)}))});
+    const std::unique_ptr<Loaded> pLoaded = Load(
+        {}, {SheetStream(Concat({ColInfo(250, 256, 3657), ColInfo(3, 1, 3657), ColInfo(0, 0, 0xFFFF),
+                                 ColInfo(10, 10, 2340),
+                                 // Cut to 11 bytes, as Spreadsheet::WriteExcel writes it.
+                                 RecordBytes(0x007D, Hex("14 00 15 00 49 0E 0F 00 00 00 00")), Row(0, 300),
+                                 Row(1, 450), Row(2, 0x8000 | 450), Row(3, 0xFFFF), Row(65535, 15)}))});
     ASSERT_TRUE(pLoaded->bLoaded);
     const Worksheet* pSheet = pLoaded->Sheet();
     for (uint16_t nColumn = 250; nColumn <= 255; ++nColumn)
         EXPECT_EQ(pSheet->GetColumnWidth(nColumn), 100);
     EXPECT_EQ(pSheet->GetColumnWidth(0), 1792);
     EXPECT_EQ(pSheet->GetColumnWidth(10), 64);
-    EXPECT_EQ(pSheet->GetImplementation()->GetColumnWidthMap().size(), 8u);
+    EXPECT_EQ(pSheet->GetColumnWidth(20), 100);
+    EXPECT_EQ(pSheet->GetColumnWidth(21), 100);
+    EXPECT_EQ(pSheet->GetImplementation()->GetColumnWidthMap().size(), 10u);
     EXPECT_EQ(pSheet->GetRowHeight(0), 20);
     EXPECT_EQ(pSheet->GetRowHeight(1), 30);
     EXPECT_EQ(pSheet->GetRowHeight(2), 30);

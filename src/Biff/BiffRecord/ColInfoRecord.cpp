@@ -25,7 +25,8 @@ ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16
 ColInfoRecord::ColInfoRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_COLINFO);
-    LK_ASSERT(m_header.nSize >= sizeof(DataStruct));
+    // Some writers cut the unused last field to one byte; nothing reads it.
+    LK_ASSERT(m_header.nSize >= offsetof(DataStruct, unused));
 }
 
 uint16_t ColInfoRecord::GetFirstColumn() const

@@ -26,6 +26,8 @@
 #include "Biff/XlsBuilder.h"
 #include "CheckFailures.h"
 #include "TestSupport.h"
+#include "model/Picture.h"
+#include "model/WorkbookGlobals.h"
 #include "storage/Stream.h"
 
 using namespace Ledgerkite;
@@ -58,6 +60,15 @@ TEST(BiffRecordFactory, BuildsEveryKnownTypeWithItsOwnClass)
         {0x00E0, "XF"},
         {0x041E, "Format"},
         {0x087C, "XFCRC"},
+        {0x087D, "XFExt"},
+        {0x0017, "ExternSheetRecord"},
+        {0x00FC, "SstRecord"},
+        {0x0006, "FormulaRecord", 22},
+        {0x00BD, "MulRkRecord", 18},
+        {0x00BE, "MulBlank", 10},
+        {0x0205, "BoolErrRecord", 8},
+        {0x005D, "ObjRecord", 26},
+        {0x00EC, "MsoDrawingRecord", 0},
         {0x0085, "SheetRecord"},
         {0x0863, "BookExtRecord"},
         {0x01AE, "SupBookRecord"},
@@ -150,6 +161,12 @@ TEST(BiffRecordFactory, RecordsOfTheirOwnSizeBuildTheirClass)
         nullptr);
     EXPECT_NE(
         dynamic_cast<LabelSstRecord*>(ReadOne(RecordBytes(0x00FD, CellData(1, 2, 15, Uint32Bytes(0)))).get()),
+        nullptr);
+    WorkbookGlobals pictures;
+    const uint8_t png[] = {0x89, 'P', 'N', 'G'};
+    pictures.AddPicture(Picture::FORMAT_PNG, png, sizeof(png));
+    EXPECT_NE(
+        dynamic_cast<MsoDrawingGroupRecord*>(ReadOne(RecordBytes(MsoDrawingGroupRecord(&pictures))).get()),
         nullptr);
     EXPECT_TRUE(FailsCheck([] { ReadOne(RecordBytes(0x0203, std::vector<uint8_t>(12, 0))); },
                            "m_header.nSize == sizeof(DataStruct)"));

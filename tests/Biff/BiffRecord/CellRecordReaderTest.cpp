@@ -216,7 +216,8 @@ const DamageCase DAMAGE_CASES[] = {
      "m_header.nSize >= FIXED_SIZE"},
     {"MULBLANK of 1 byte", "BE 00 01 00 00", ReaderOf<MulBlank>(), "m_header.nSize >= FIXED_SIZE"},
     {"ROW of 8 bytes", "08 02 08 00 00 00 00 00 FF 00 2C 01", ReaderOf<RowRecord>(), SIZE_AT_LEAST},
-    {"COLINFO of 6 bytes", "7D 00 06 00 00 00 05 00 24 09", ReaderOf<ColInfoRecord>(), SIZE_AT_LEAST},
+    {"COLINFO of 9 bytes", "7D 00 09 00 00 00 05 00 24 09 0F 00 00", ReaderOf<ColInfoRecord>(),
+     "m_header.nSize >= offsetof(DataStruct, unused)"},
 };
 
 }  // namespace
