@@ -1,6 +1,7 @@
 #include "storage/SectorChain.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/ReportAssertFailure.h"
 #include "storage/Sector.h"
@@ -112,9 +113,17 @@ void SectorChain::CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, 
 
 void SectorChain::Read(uint32_t nSize, void* pDestination)
 {
-    if (!CheckRange(m_nOffset, nSize))
+    if (!CheckRange(m_nOffset, nSize) || nSize == 0)
         return;
-    CopyRange(m_nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
+    // A record header or a cell record almost always lies inside one sector:
+    // one copy from its bytes, without the piecewise walk. The range check
+    // above holds the sector index inside the chain.
+    const uint32_t nInSector = m_nOffset % m_nSectorSize;
+    if (nSize <= m_nSectorSize - nInSector)
+        std::memcpy(pDestination, m_pSectorVector[m_nOffset / m_nSectorSize]->GetDataPointer() + nInSector,
+                    nSize);
+    else
+        CopyRange(m_nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
     m_nOffset += nSize;
 }
 
