@@ -60,6 +60,9 @@ Cell* CellTable::Find(uint16_t nColumn, uint16_t nRow) const
     if (nRow >= m_rowVector.size())
         return nullptr;
     const Row& row = m_rowVector[nRow];
+    // Cells made in row order always land past a row's last one.
+    if (row.empty() || row.back().nColumn < nColumn)
+        return nullptr;
     const Row::const_iterator it = LowerBound(row, nColumn);
     return it != row.end() && it->nColumn == nColumn ? it->pCell : nullptr;
 }
@@ -69,9 +72,13 @@ void CellTable::Add(uint16_t nColumn, uint16_t nRow, Cell* pCell)
     if (nRow >= m_rowVector.size())
         m_rowVector.resize(static_cast<size_t>(nRow) + 1);
     Row& row = m_rowVector[nRow];
-    const Row::const_iterator it = LowerBound(row, nColumn);
-    LK_ASSERT(it == row.end() || it->nColumn != nColumn);
-    row.insert(it, Entry{pCell, nColumn});
+    if (row.empty() || row.back().nColumn < nColumn) {
+        row.push_back(Entry{pCell, nColumn});
+    } else {
+        const Row::const_iterator it = LowerBound(row, nColumn);
+        LK_ASSERT(it == row.end() || it->nColumn != nColumn);
+        row.insert(it, Entry{pCell, nColumn});
+    }
     ++m_nNumCell;
 }
 
