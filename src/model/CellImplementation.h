@@ -11,8 +11,9 @@ class Style;
 class Workbook;
 class Worksheet;
 
-// The fields of a Cell. A worksheet can hold a million cells, so the text
-// lives behind a pointer that number and boolean cells never allocate.
+// The fields of a Cell. A worksheet can hold a million cells, so the text and
+// the formula live behind one pointer that number and boolean cells never
+// allocate, and the type and boolean take a byte each.
 class CellImplementation {
 public:
     explicit CellImplementation(Worksheet* pOwner);
@@ -31,13 +32,23 @@ public:
     std::string PrintFormula() const;
 
     Worksheet* const m_pOwner;
-    uint32_t m_nType;
-    std::unique_ptr<std::string> m_pText;
-    double m_fNumber;
-    uint8_t m_nBoolean;
     Style* m_pStyle;
-    // Kept, though no longer shown, when the cell takes a value of another type.
-    std::unique_ptr<Formula> m_pFormula;
+    double m_fNumber;
+
+private:
+    struct TextAndFormula {
+        std::string sText;
+        // Kept, though no longer shown, when the cell takes a value of another type.
+        std::unique_ptr<Formula> pFormula;
+    };
+
+    TextAndFormula& GetTextAndFormula();
+
+    std::unique_ptr<TextAndFormula> m_pTextAndFormula;
+
+public:
+    uint8_t m_nType;
+    uint8_t m_nBoolean;
 };
 
 }  // namespace Ledgerkite
