@@ -8,6 +8,9 @@ namespace Ledgerkite {
 
 namespace {
 
+// Columns 0-255: no row holds more cells.
+const size_t NUM_COLUMN = 256;
+
 // The first entry of the row at or after the column, for const and mutable rows.
 template <typename RowType>
 auto LowerBound(RowType& row, uint16_t nColumn) -> decltype(row.begin())
@@ -80,6 +83,13 @@ void CellTable::Add(uint16_t nColumn, uint16_t nRow, Cell* pCell)
         row.insert(it, Entry{pCell, nColumn});
     }
     ++m_nNumCell;
+}
+
+void CellTable::ReserveRow(uint16_t nRow, size_t nNumCell)
+{
+    if (nRow >= m_rowVector.size())
+        m_rowVector.resize(static_cast<size_t>(nRow) + 1);
+    m_rowVector[nRow].reserve(std::min<size_t>(nNumCell, NUM_COLUMN));
 }
 
 std::vector<Cell*> CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColumn)

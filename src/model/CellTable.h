@@ -56,6 +56,10 @@ public:
     Cell* Find(uint16_t nColumn, uint16_t nRow) const;
     // The position must be free.
     void Add(uint16_t nColumn, uint16_t nRow, Cell* pCell);
+    // Room for nNumCell cells in the row (at most a row's columns), so a
+    // reader that knows how many cells come fills it without regrowing it
+    // and leaves no spare capacity behind.
+    void ReserveRow(uint16_t nRow, size_t nNumCell);
 
     // Each moves every cell after the line (at or after it, for an
     // insertion) by one and returns the cells that fall off: those of the
