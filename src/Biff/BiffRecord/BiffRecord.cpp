@@ -113,6 +113,14 @@ BiffRecord::~BiffRecord()
 void BiffRecord::ResizeData(uint32_t nSize)
 {
     const uint32_t nOldSize = m_header.nSize;
+    if (GetStorage() == Storage::INLINE && nSize <= INLINE_DATA_SIZE) {
+        // Inline bytes past the size are kept zero, so growing needs no fill
+        // and no copy: the path every cell record takes.
+        if (nSize < nOldSize)
+            std::memset(m_aStorage + nSize, 0, nOldSize - nSize);
+        m_header.nSize = nSize;
+        return;
+    }
     if (GetStorage() == Storage::CONTINUED) {
         uint8_t* pData = MakeContinued(nSize)->pData.get();
         if (nSize > nOldSize)
@@ -243,6 +251,8 @@ void BiffRecord::ReleaseStorage()
     case Storage::INLINE:
         break;
     }
+    // Empty inline data is all zero: ResizeData grows it without filling.
+    std::memset(m_aStorage, 0, INLINE_DATA_SIZE);
     SetStorage(Storage::INLINE);
 }
 
