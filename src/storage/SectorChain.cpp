@@ -98,6 +98,17 @@ void SectorChain::CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, 
         return;
     uint32_t nIndex = nOffset / m_nSectorSize;
     uint32_t nInSector = nOffset % m_nSectorSize;
+    // A record header or a cell record almost always lies inside one sector:
+    // one copy, without the piecewise walk. The caller's range check holds
+    // the sector index inside the chain.
+    if (nSize <= m_nSectorSize - nInSector) {
+        uint8_t* pInSector = m_pSectorVector[nIndex]->GetDataPointer() + nInSector;
+        if (bToChain)
+            std::memcpy(pInSector, pBuffer, nSize);
+        else
+            std::memcpy(pBuffer, pInSector, nSize);
+        return;
+    }
     while (nSize != 0) {
         const uint32_t nPiece = std::min(m_nSectorSize - nInSector, nSize);
         if (bToChain)
@@ -113,17 +124,9 @@ void SectorChain::CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, 
 
 void SectorChain::Read(uint32_t nSize, void* pDestination)
 {
-    if (!CheckRange(m_nOffset, nSize) || nSize == 0)
+    if (!CheckRange(m_nOffset, nSize))
         return;
-    // A record header or a cell record almost always lies inside one sector:
-    // one copy from its bytes, without the piecewise walk. The range check
-    // above holds the sector index inside the chain.
-    const uint32_t nInSector = m_nOffset % m_nSectorSize;
-    if (nSize <= m_nSectorSize - nInSector)
-        std::memcpy(pDestination, m_pSectorVector[m_nOffset / m_nSectorSize]->GetDataPointer() + nInSector,
-                    nSize);
-    else
-        CopyRange(m_nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
+    CopyRange(m_nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
     m_nOffset += nSize;
 }
 

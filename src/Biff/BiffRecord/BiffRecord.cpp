@@ -89,13 +89,11 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRe
 
     if (m_header.nType == TYPE_CONTINUE)
         return;
-    while (GetStreamBytesLeft(pStream) >= BiffRecordHeader::SIZE_ON_DISK) {
-        const uint32_t nRecordOffset = pStream->GetOffset();
-        const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
-        if (!AbsorbsAsContinuation(continuation.nType)) {
-            pStream->Seek(nRecordOffset);
+    uint8_t aNextHeader[BiffRecordHeader::SIZE_ON_DISK];
+    while (pStream->Peek(sizeof(aNextHeader), aNextHeader)) {
+        if (!AbsorbsAsContinuation(ByteView(aNextHeader, sizeof(aNextHeader)).GetUint16(0)))
             return;
-        }
+        const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
         LK_ASSERT(continuation.nSize <= GetStreamBytesLeft(pStream));
         uint8_t* pChunk = GrowForChunk(continuation.nSize);
         if (pChunk == nullptr)
