@@ -1,9 +1,11 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 #include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
@@ -21,11 +23,27 @@ const bool POOL_RECORDS = false;
 const bool POOL_RECORDS = true;
 #endif
 
+// Taking or giving back a record's block is a few instructions, so the lock
+// around it must cost less than a mutex's two library calls: uncontended it
+// is one atomic exchange, contended it yields until the holder is done.
+class RecordPoolLock {
+public:
+    void lock()
+    {
+        while (m_bLocked.exchange(true, std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    void unlock() { m_bLocked.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_bLocked{false};
+};
+
 // The blocks of the records in use. Its chunks are released as soon as no
 // record is left, so memory a save took returns when the save ends. It is never
 // destroyed: records in static objects may outlive every other static.
 struct RecordPool {
-    std::mutex mutex;
+    RecordPoolLock lock;
     std::unique_ptr<BlockPool> pBlockPool;
     size_t nNumRecord = 0;
 };
@@ -49,7 +67,7 @@ void* BiffRecord::operator new(size_t nSize)
     if (!POOL_RECORDS || nSize != sizeof(BiffRecord))
         return ::operator new(nSize);
     RecordPool& recordPool = GetRecordPool();
-    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    const std::lock_guard<RecordPoolLock> lock(recordPool.lock);
     if (recordPool.pBlockPool == nullptr)
         recordPool.pBlockPool = std::make_unique<BlockPool>(sizeof(BiffRecord), alignof(BiffRecord));
     void* pRecord = recordPool.pBlockPool->Allocate();
@@ -64,7 +82,7 @@ void BiffRecord::operator delete(void* pRecord, size_t nSize)
         return;
     }
     RecordPool& recordPool = GetRecordPool();
-    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    const std::lock_guard<RecordPoolLock> lock(recordPool.lock);
     recordPool.pBlockPool->Free(pRecord);
     if (--recordPool.nNumRecord == 0)
         recordPool.pBlockPool.reset();
