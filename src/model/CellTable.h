@@ -17,10 +17,14 @@ class Cell;
 // cells off the sheet hand them back to the caller to delete.
 class CellTable {
 public:
+    // Packed: a million cells' entries take 10 bytes each, not 16 with the
+    // padding after the column.
+#pragma pack(push, 2)
     struct Entry {
         Cell* pCell;
         uint16_t nColumn;
     };
+#pragma pack(pop)
     typedef std::vector<Entry> Row;
 
     struct Item {
