@@ -538,10 +538,11 @@ void WorksheetReader::SetStyle(Cell* pCell, uint16_t nXfIndex) const
     if (pCell == nullptr)
         return;
     // A style XF, or an XF that made no style, leaves the cell's style as it is.
-    // The style is one of the workbook's own, so the look-up by which
-    // Cell::SetStyle refuses a foreign one is not needed for each cell.
-    if (Style* pStyle = m_pGlobals->GetStyleByXfIndex(nXfIndex))
-        pCell->GetImplementation()->m_pStyle = pStyle;
+    // The style is one of the workbook's own, at its XF's position, so the
+    // look-up by which Cell::SetStyle refuses a foreign one is not needed.
+    if (m_pGlobals->GetStyleByXfIndex(nXfIndex) != nullptr)
+        pCell->GetImplementation()->m_nStyleIndex =
+            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX);
 }
 
 void WorksheetReader::SetText(Cell* pCell, const std::string& sText) const

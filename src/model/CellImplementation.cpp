@@ -4,17 +4,14 @@
 #include "model/Cell.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
+#include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
 
 namespace Ledgerkite {
 
 CellImplementation::CellImplementation(Worksheet* pOwner)
-    : m_pOwner(pOwner),
-      m_pStyle(GetWorkbook()->GetDefaultStyle()),
-      m_fNumber(0.0),
-      m_nType(Cell::TYPE_EMPTY),
-      m_nBoolean(0)
+    : m_pOwner(pOwner), m_fNumber(0.0), m_nStyleIndex(0), m_nType(Cell::TYPE_EMPTY), m_nBoolean(0)
 {
 }
 
@@ -23,6 +20,11 @@ CellImplementation::~CellImplementation() = default;
 Workbook* CellImplementation::GetWorkbook() const
 {
     return m_pOwner->GetImplementation()->GetWorkbook();
+}
+
+Style* CellImplementation::GetStyle() const
+{
+    return GetWorkbook()->GetWorkbookGlobals()->GetStyleByIndex(m_nStyleIndex);
 }
 
 CellImplementation::TextAndFormula& CellImplementation::GetTextAndFormula()

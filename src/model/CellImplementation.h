@@ -13,7 +13,8 @@ class Worksheet;
 
 // The fields of a Cell. A worksheet can hold a million cells, so the text and
 // the formula live behind one pointer that number and boolean cells never
-// allocate, and the type and boolean take a byte each.
+// allocate, the style is a 16-bit index and the type and boolean take a byte
+// each: 32 bytes a cell.
 class CellImplementation {
 public:
     explicit CellImplementation(Worksheet* pOwner);
@@ -31,8 +32,11 @@ public:
     // The formula's text in the context of the cell's worksheet.
     std::string PrintFormula() const;
 
+    // The style by its position in the workbook's style table, which only
+    // ever appends: 0, the default style, for a new cell.
+    Style* GetStyle() const;
+
     Worksheet* const m_pOwner;
-    Style* m_pStyle;
     double m_fNumber;
 
 private:
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<TextAndFormula> m_pTextAndFormula;
 
 public:
+    uint16_t m_nStyleIndex;
     uint8_t m_nType;
     uint8_t m_nBoolean;
 };
