@@ -54,7 +54,10 @@ public:
     ConstIterator begin() const;
     ConstIterator end() const;
 
-    size_t GetNumCell() const { return m_nNumCell; }
+    size_t GetNumCell() const
+    {
+        return m_nNumCell;
+    }
 
     // NULL when no cell is stored at the position.
     Cell* Find(uint16_t nColumn, uint16_t nRow) const;
