@@ -11,6 +11,13 @@ namespace {
 // Columns 0-255: no row holds more cells.
 const size_t NUM_COLUMN = 256;
 
+// Entries are packed, so their cell pointer may be misaligned: it is copied
+// out by value, never bound to a reference (as push_back would bind it).
+Cell* CellOf(const CellTable::Entry& entry)
+{
+    return entry.pCell;
+}
+
 // The first entry of the row at or after the column, for const and mutable rows.
 template <typename RowType>
 auto LowerBound(RowType& row, uint16_t nColumn) -> decltype(row.begin())
@@ -97,7 +104,7 @@ std::vector<Cell*> CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColum
     std::vector<Cell*> removedVector;
     for (Row& row : m_rowVector) {
         if (!row.empty() && row.back().nColumn == nLastColumn) {
-            removedVector.push_back(row.back().pCell);
+            removedVector.push_back(CellOf(row.back()));
             row.pop_back();
             --m_nNumCell;
         }
@@ -113,7 +120,7 @@ std::vector<Cell*> CellTable::DeleteColumn(uint16_t nColumn)
     for (Row& row : m_rowVector) {
         Row::iterator it = LowerBound(row, nColumn);
         if (it != row.end() && it->nColumn == nColumn) {
-            removedVector.push_back(it->pCell);
+            removedVector.push_back(CellOf(*it));
             it = row.erase(it);
             --m_nNumCell;
         }
@@ -159,7 +166,7 @@ std::vector<Cell*> CellTable::RemoveAll()
 void CellTable::TakeRow(Row& row, std::vector<Cell*>& removedVector)
 {
     for (const Entry& entry : row)
-        removedVector.push_back(entry.pCell);
+        removedVector.push_back(CellOf(entry));
     m_nNumCell -= row.size();
     row.clear();
 }
