@@ -44,6 +44,11 @@ namespace Ledgerkite {
 
 namespace {
 
+// Every cell record, the MUL ones included, starts with its row.
+const uint32_t OFFSET_CELL_ROW = 0;
+// Columns 0-255: no row holds more cells.
+const uint32_t NUM_COLUMN = Worksheet::MAX_COLUMN + 1u;
+
 // The cell header of LABEL and RSTRING, read from the plain record: row,
 // column, XF index, then the text as an XLUnicodeString.
 const uint32_t OFFSET_LABEL_ROW = 0;
@@ -181,6 +186,7 @@ void WorksheetReader::ReadName()
 
 void WorksheetReader::ReadRecords(const BiffRecordList& biffRecordList)
 {
+    ReserveRows(biffRecordList);
     // The worksheet's own BOF makes depth 1; an embedded chart lies deeper.
     uint32_t nDepth = 0;
     for (uint32_t i = 0; i < biffRecordList.GetNumRecord(); ++i) {
@@ -191,6 +197,43 @@ void WorksheetReader::ReadRecords(const BiffRecordList& biffRecordList)
             --nDepth;
         else if (nDepth == 1)
             ReadRecord(biffRecordList, i);
+    }
+}
+
+void WorksheetReader::ReserveRows(const BiffRecordList& biffRecordList)
+{
+    // Cells per row as the cell records count them, at most a row's columns:
+    // what is reserved never exceeds what the records themselves name, even
+    // in a damaged file. Records of an embedded chart make no cells.
+    std::vector<uint16_t> nNumCellVector;
+    uint32_t nDepth = 0;
+    for (uint32_t i = 0; i < biffRecordList.GetNumRecord(); ++i) {
+        const BiffRecord* pBiffRecord = biffRecordList.GetRecordByIndex(i);
+        const uint16_t nType = pBiffRecord->GetType();
+        if (nType == BiffRecord::TYPE_BOF)
+            ++nDepth;
+        else if (nType == BiffRecord::TYPE_EOF)
+            --nDepth;
+        if (nDepth != 1 || !IsCellRecord(nType))
+            continue;
+        const ByteView data = pBiffRecord->GetDataView();
+        if (!data.Holds(OFFSET_CELL_ROW, sizeof(uint16_t)))
+            continue;
+        uint32_t nNumCell = 1;
+        if (nType == BiffRecord::TYPE_MULRK)
+            nNumCell = static_cast<const MulRkRecord*>(pBiffRecord)->GetNumRk();
+        else if (nType == BiffRecord::TYPE_MULBLANK)
+            nNumCell = static_cast<const MulBlank*>(pBiffRecord)->GetNumXf();
+        const uint16_t nRow = data.GetUint16(OFFSET_CELL_ROW);
+        if (nRow >= nNumCellVector.size())
+            nNumCellVector.resize(static_cast<size_t>(nRow) + 1);
+        nNumCellVector[nRow] =
+            static_cast<uint16_t>(std::min<uint32_t>(nNumCellVector[nRow] + nNumCell, NUM_COLUMN));
+    }
+    CellTable& cellTable = m_pWorksheet->GetImplementation()->m_cellTable;
+    for (size_t nRow = 0; nRow < nNumCellVector.size(); ++nRow) {
+        if (nNumCellVector[nRow] != 0)
+            cellTable.ReserveRow(static_cast<uint16_t>(nRow), nNumCellVector[nRow]);
     }
 }
 
@@ -495,8 +538,11 @@ void WorksheetReader::SetStyle(Cell* pCell, uint16_t nXfIndex) const
     if (pCell == nullptr)
         return;
     // A style XF, or an XF that made no style, leaves the cell's style as it is.
-    if (Style* pStyle = m_pGlobals->GetStyleByXfIndex(nXfIndex))
-        pCell->SetStyle(pStyle);
+    // The style is one of the workbook's own, at its XF's position, so the
+    // look-up by which Cell::SetStyle refuses a foreign one is not needed.
+    if (m_pGlobals->GetStyleByXfIndex(nXfIndex) != nullptr)
+        pCell->GetImplementation()->m_nStyleIndex =
+            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX);
 }
 
 void WorksheetReader::SetText(Cell* pCell, const std::string& sText) const

@@ -36,6 +36,7 @@ public:
     void ReadRecords(const BiffRecordList& biffRecordList);
 
 private:
+    void ReserveRows(const BiffRecordList& biffRecordList);
     void ReadRecord(const BiffRecordList& biffRecordList, uint32_t nIndex);
     void ReadFormula(const FormulaRecord* pFormulaRecord);
     void ReadCachedResult(Cell* pCell, const FormulaRecord* pFormulaRecord);

@@ -35,6 +35,7 @@
 #include "Biff/FileUnits.h"
 #include "Formula/Formula.h"
 #include "model/Cell.h"
+#include "model/CellImplementation.h"
 #include "model/Picture.h"
 #include "model/ReportAssertFailure.h"
 #include "model/WorkbookGlobals.h"
@@ -44,6 +45,14 @@
 namespace Ledgerkite {
 
 namespace {
+
+// A cell names its style by its place in the workbook's style table, and the
+// cell XFs follow the style XFs in that order: no search of the table.
+uint16_t GetCellXfIndex(const Cell* pCell)
+{
+    return static_cast<uint16_t>(WorkbookGlobals::FIRST_CELL_XF_INDEX +
+                                 pCell->GetImplementation()->m_nStyleIndex);
+}
 
 const uint32_t ROWS_PER_BLOCK = 32;
 const uint16_t DEFAULT_COLUMN_WIDTH_IN_CHARACTERS = 8;
@@ -277,26 +286,25 @@ BiffRecord* WorksheetWriter::MakeCellRecord(CellTable::ConstIterator& cell,
     switch (pCell->GetType()) {
     case Cell::TYPE_STRING: {
         const uint32_t nSstIndex = m_pGlobals->AddSharedString(pCell->GetString());
-        return new LabelSstRecord(nColumn, nRow, m_pGlobals->GetXfIndex(pCell->GetStyle()), nSstIndex);
+        return new LabelSstRecord(nColumn, nRow, GetCellXfIndex(pCell), nSstIndex);
     }
     case Cell::TYPE_FLOAT:
-        return new NumberRecord(nColumn, nRow, m_pGlobals->GetXfIndex(pCell->GetStyle()), pCell->GetFloat());
+        return new NumberRecord(nColumn, nRow, GetCellXfIndex(pCell), pCell->GetFloat());
     case Cell::TYPE_BOOLEAN:
-        return new BoolErrRecord(nColumn, nRow, m_pGlobals->GetXfIndex(pCell->GetStyle()),
-                                 pCell->GetBoolean());
+        return new BoolErrRecord(nColumn, nRow, GetCellXfIndex(pCell), pCell->GetBoolean());
     case Cell::TYPE_FORMULA:
-        return MakeFormulaRecord(item, m_pGlobals->GetXfIndex(pCell->GetStyle()));
+        return MakeFormulaRecord(item, GetCellXfIndex(pCell));
     default:
         break;
     }
     // An empty cell begins a run of empty cells in neighbouring columns.
-    std::vector<uint16_t> nXfIndexVector{m_pGlobals->GetXfIndex(pCell->GetStyle())};
+    std::vector<uint16_t> nXfIndexVector{GetCellXfIndex(pCell)};
     for (; cell != end; ++cell) {
         const CellTable::Item next = *cell;
         if (next.coordinate.nY != nRow || next.coordinate.nX != nColumn + nXfIndexVector.size() ||
             next.pCell->GetType() != Cell::TYPE_EMPTY)
             break;
-        nXfIndexVector.push_back(m_pGlobals->GetXfIndex(next.pCell->GetStyle()));
+        nXfIndexVector.push_back(GetCellXfIndex(next.pCell));
     }
     if (nXfIndexVector.size() == 1)
         return new Blank(nColumn, nRow, nXfIndexVector[0]);

@@ -27,7 +27,7 @@ void Cell::Clear()
 {
     m_pImplementation->m_nType = TYPE_EMPTY;
     m_pImplementation->m_fNumber = 0.0;
-    m_pImplementation->m_pStyle = m_pImplementation->GetWorkbook()->GetDefaultStyle();
+    m_pImplementation->m_nStyleIndex = 0;
 }
 
 void Cell::SetString(const char* szText)
@@ -78,15 +78,13 @@ const char* Cell::GetFormula() const
 
 bool Cell::SetStyle(Style* pStyle)
 {
-    if (!m_pImplementation->GetWorkbook()->GetWorkbookGlobals()->HasStyle(pStyle))
-        return false;
-    m_pImplementation->m_pStyle = pStyle;
-    return true;
+    return m_pImplementation->GetWorkbook()->GetWorkbookGlobals()->FindStyleIndex(
+        pStyle, m_pImplementation->m_nStyleIndex);
 }
 
 Style* Cell::GetStyle() const
 {
-    return m_pImplementation->m_pStyle;
+    return m_pImplementation->GetStyle();
 }
 
 bool Cell::Equals(const Cell& other) const

@@ -8,6 +8,16 @@ namespace Ledgerkite {
 
 namespace {
 
+// Columns 0-255: no row holds more cells.
+const size_t NUM_COLUMN = 256;
+
+// Entries are packed, so their cell pointer may be misaligned: it is copied
+// out by value, never bound to a reference (as push_back would bind it).
+Cell* CellOf(const CellTable::Entry& entry)
+{
+    return entry.pCell;
+}
+
 // The first entry of the row at or after the column, for const and mutable rows.
 template <typename RowType>
 auto LowerBound(RowType& row, uint16_t nColumn) -> decltype(row.begin())
@@ -60,6 +70,9 @@ Cell* CellTable::Find(uint16_t nColumn, uint16_t nRow) const
     if (nRow >= m_rowVector.size())
         return nullptr;
     const Row& row = m_rowVector[nRow];
+    // Cells made in row order always land past a row's last one.
+    if (row.empty() || row.back().nColumn < nColumn)
+        return nullptr;
     const Row::const_iterator it = LowerBound(row, nColumn);
     return it != row.end() && it->nColumn == nColumn ? it->pCell : nullptr;
 }
@@ -69,10 +82,21 @@ void CellTable::Add(uint16_t nColumn, uint16_t nRow, Cell* pCell)
     if (nRow >= m_rowVector.size())
         m_rowVector.resize(static_cast<size_t>(nRow) + 1);
     Row& row = m_rowVector[nRow];
-    const Row::const_iterator it = LowerBound(row, nColumn);
-    LK_ASSERT(it == row.end() || it->nColumn != nColumn);
-    row.insert(it, Entry{pCell, nColumn});
+    if (row.empty() || row.back().nColumn < nColumn) {
+        row.push_back(Entry{pCell, nColumn});
+    } else {
+        const Row::const_iterator it = LowerBound(row, nColumn);
+        LK_ASSERT(it == row.end() || it->nColumn != nColumn);
+        row.insert(it, Entry{pCell, nColumn});
+    }
     ++m_nNumCell;
+}
+
+void CellTable::ReserveRow(uint16_t nRow, size_t nNumCell)
+{
+    if (nRow >= m_rowVector.size())
+        m_rowVector.resize(static_cast<size_t>(nRow) + 1);
+    m_rowVector[nRow].reserve(std::min<size_t>(nNumCell, NUM_COLUMN));
 }
 
 std::vector<Cell*> CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColumn)
@@ -80,7 +104,7 @@ std::vector<Cell*> CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColum
     std::vector<Cell*> removedVector;
     for (Row& row : m_rowVector) {
         if (!row.empty() && row.back().nColumn == nLastColumn) {
-            removedVector.push_back(row.back().pCell);
+            removedVector.push_back(CellOf(row.back()));
             row.pop_back();
             --m_nNumCell;
         }
@@ -96,7 +120,7 @@ std::vector<Cell*> CellTable::DeleteColumn(uint16_t nColumn)
     for (Row& row : m_rowVector) {
         Row::iterator it = LowerBound(row, nColumn);
         if (it != row.end() && it->nColumn == nColumn) {
-            removedVector.push_back(it->pCell);
+            removedVector.push_back(CellOf(*it));
             it = row.erase(it);
             --m_nNumCell;
         }
@@ -142,7 +166,7 @@ std::vector<Cell*> CellTable::RemoveAll()
 void CellTable::TakeRow(Row& row, std::vector<Cell*>& removedVector)
 {
     for (const Entry& entry : row)
-        removedVector.push_back(entry.pCell);
+        removedVector.push_back(CellOf(entry));
     m_nNumCell -= row.size();
     row.clear();
 }

@@ -17,10 +17,14 @@ class Cell;
 // cells off the sheet hand them back to the caller to delete.
 class CellTable {
 public:
+    // Packed: a million cells' entries take 10 bytes each, not 16 with the
+    // padding after the column.
+#pragma pack(push, 2)
     struct Entry {
         Cell* pCell;
         uint16_t nColumn;
     };
+#pragma pack(pop)
     typedef std::vector<Entry> Row;
 
     struct Item {
@@ -50,12 +54,19 @@ public:
     ConstIterator begin() const;
     ConstIterator end() const;
 
-    size_t GetNumCell() const { return m_nNumCell; }
+    size_t GetNumCell() const
+    {
+        return m_nNumCell;
+    }
 
     // NULL when no cell is stored at the position.
     Cell* Find(uint16_t nColumn, uint16_t nRow) const;
     // The position must be free.
     void Add(uint16_t nColumn, uint16_t nRow, Cell* pCell);
+    // Room for nNumCell cells in the row (at most a row's columns), so a
+    // reader that knows how many cells come fills it without regrowing it
+    // and leaves no spare capacity behind.
+    void ReserveRow(uint16_t nRow, size_t nNumCell);
 
     // Each moves every cell after the line (at or after it, for an
     // insertion) by one and returns the cells that fall off: those of the

@@ -50,6 +50,15 @@ bool WorkbookGlobals::HasStyle(const Style* pStyle) const
     return m_styleIndex.find(pStyle) != m_styleIndex.end();
 }
 
+bool WorkbookGlobals::FindStyleIndex(const Style* pStyle, uint16_t& nIndex) const
+{
+    const std::unordered_map<const Style*, uint16_t>::const_iterator it = m_styleIndex.find(pStyle);
+    if (it == m_styleIndex.end())
+        return false;
+    nIndex = it->second;
+    return true;
+}
+
 uint16_t WorkbookGlobals::GetXfIndex(const Style* pStyle) const
 {
     const std::unordered_map<const Style*, uint16_t>::const_iterator it = m_styleIndex.find(pStyle);

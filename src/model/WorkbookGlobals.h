@@ -40,6 +40,9 @@ public:
     Style* CreateStyle();
     // Whether the style is one of this table's (false for NULL).
     bool HasStyle(const Style* pStyle) const;
+    // The style's position in this table; false, nIndex untouched, for a
+    // style of another table or NULL.
+    bool FindStyleIndex(const Style* pStyle, uint16_t& nIndex) const;
     // 15 + the style's position; a style of another table fails a check.
     uint16_t GetXfIndex(const Style* pStyle) const;
 

@@ -1,6 +1,7 @@
 #include "storage/SectorChain.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/ReportAssertFailure.h"
 #include "storage/Sector.h"
@@ -97,6 +98,17 @@ void SectorChain::CopyRange(uint32_t nOffset, uint32_t nSize, uint8_t* pBuffer, 
         return;
     uint32_t nIndex = nOffset / m_nSectorSize;
     uint32_t nInSector = nOffset % m_nSectorSize;
+    // A record header or a cell record almost always lies inside one sector:
+    // one copy, without the piecewise walk. The caller's range check holds
+    // the sector index inside the chain.
+    if (nSize <= m_nSectorSize - nInSector) {
+        uint8_t* pInSector = m_pSectorVector[nIndex]->GetDataPointer() + nInSector;
+        if (bToChain)
+            std::memcpy(pInSector, pBuffer, nSize);
+        else
+            std::memcpy(pBuffer, pInSector, nSize);
+        return;
+    }
     while (nSize != 0) {
         const uint32_t nPiece = std::min(m_nSectorSize - nInSector, nSize);
         if (bToChain)

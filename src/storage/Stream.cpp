@@ -219,6 +219,17 @@ void Stream::Read(uint32_t nSize, void* pDestination)
         m_pSectorChain->Read(nSize, pDestination);
 }
 
+bool Stream::Peek(uint32_t nSize, void* pDestination) const
+{
+    if (!CheckSectorChain())
+        return false;
+    const uint32_t nOffset = m_pSectorChain->GetOffset();
+    if (nOffset > m_dataStruct.nSize || nSize > m_dataStruct.nSize - nOffset)
+        return false;
+    m_pSectorChain->GetData(nOffset, nSize, pDestination);
+    return true;
+}
+
 void Stream::Write(uint32_t nSize, const void* pSource)
 {
     if (!CheckSectorChain())

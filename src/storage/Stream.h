@@ -76,6 +76,9 @@ public:
     bool SetSize(uint32_t nSize);
 
     void Read(uint32_t nSize, void* pDestination);
+    // Copies the next nSize bytes without moving past them; false, with
+    // nothing copied, when the stream holds fewer.
+    bool Peek(uint32_t nSize, void* pDestination) const;
     void Write(uint32_t nSize, const void* pSource);
     void Seek(uint32_t nOffset);
     uint32_t GetOffset() const;

@@ -96,6 +96,36 @@ TEST(Stream, ReadingIsBoundedByTheChainNotTheSize)
     EXPECT_TRUE(FailsCheck([&] { pStream->Seek(65); }, "nOffset <= GetDataSize()"));
 }
 
+TEST(Stream, PeekCopiesWithoutMovingAndStopsAtTheSizeAcrossSectors)
+{
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
+    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    const std::vector<uint8_t> bytes = Pattern(5000, 5);
+    pStream->Write(5000, bytes.data());
+    // Offsets inside one sector, across a sector boundary, and up to the very end.
+    const uint32_t aOffset[] = {0, 510, 1022, 4996};
+    for (uint32_t nOffset : aOffset) {
+        pStream->Seek(nOffset);
+        uint8_t aPeeked[4] = {};
+        ASSERT_TRUE(pStream->Peek(4, aPeeked));
+        EXPECT_EQ(std::vector<uint8_t>(aPeeked, aPeeked + 4),
+                  std::vector<uint8_t>(bytes.begin() + nOffset, bytes.begin() + nOffset + 4));
+        EXPECT_EQ(pStream->GetOffset(), nOffset);
+    }
+    // The chain's last sector runs past the size: its slack is not for peeking.
+    pStream->Seek(4997);
+    uint8_t aUntouched[4] = {9, 9, 9, 9};
+    EXPECT_FALSE(pStream->Peek(4, aUntouched));
+    EXPECT_EQ(aUntouched[0], 9);
+    EXPECT_EQ(pStream->GetOffset(), 4997u);
+    pStream->Seek(5000);
+    EXPECT_TRUE(pStream->Peek(0, aUntouched));
+    EXPECT_FALSE(pStream->Peek(1, aUntouched));
+    pStream->Seek(5120);
+    EXPECT_FALSE(pStream->Peek(0, aUntouched));
+}
+
 TEST(Stream, NamesAreStoredAsUtf16)
 {
     CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,

@@ -1,9 +1,11 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 #include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
@@ -21,11 +23,27 @@ const bool POOL_RECORDS = false;
 const bool POOL_RECORDS = true;
 #endif
 
+// Taking or giving back a record's block is a few instructions, so the lock
+// around it must cost less than a mutex's two library calls: uncontended it
+// is one atomic exchange, contended it yields until the holder is done.
+class RecordPoolLock {
+public:
+    void lock()
+    {
+        while (m_bLocked.exchange(true, std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    void unlock() { m_bLocked.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_bLocked{false};
+};
+
 // The blocks of the records in use. Its chunks are released as soon as no
 // record is left, so memory a save took returns when the save ends. It is never
 // destroyed: records in static objects may outlive every other static.
 struct RecordPool {
-    std::mutex mutex;
+    RecordPoolLock lock;
     std::unique_ptr<BlockPool> pBlockPool;
     size_t nNumRecord = 0;
 };
@@ -49,7 +67,7 @@ void* BiffRecord::operator new(size_t nSize)
     if (!POOL_RECORDS || nSize != sizeof(BiffRecord))
         return ::operator new(nSize);
     RecordPool& recordPool = GetRecordPool();
-    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    const std::lock_guard<RecordPoolLock> lock(recordPool.lock);
     if (recordPool.pBlockPool == nullptr)
         recordPool.pBlockPool = std::make_unique<BlockPool>(sizeof(BiffRecord), alignof(BiffRecord));
     void* pRecord = recordPool.pBlockPool->Allocate();
@@ -64,7 +82,7 @@ void BiffRecord::operator delete(void* pRecord, size_t nSize)
         return;
     }
     RecordPool& recordPool = GetRecordPool();
-    const std::lock_guard<std::mutex> lock(recordPool.mutex);
+    const std::lock_guard<RecordPoolLock> lock(recordPool.lock);
     recordPool.pBlockPool->Free(pRecord);
     if (--recordPool.nNumRecord == 0)
         recordPool.pBlockPool.reset();
@@ -89,13 +107,11 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRe
 
     if (m_header.nType == TYPE_CONTINUE)
         return;
-    while (GetStreamBytesLeft(pStream) >= BiffRecordHeader::SIZE_ON_DISK) {
-        const uint32_t nRecordOffset = pStream->GetOffset();
-        const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
-        if (!AbsorbsAsContinuation(continuation.nType)) {
-            pStream->Seek(nRecordOffset);
+    uint8_t aNextHeader[BiffRecordHeader::SIZE_ON_DISK];
+    while (pStream->Peek(sizeof(aNextHeader), aNextHeader)) {
+        if (!AbsorbsAsContinuation(ByteView(aNextHeader, sizeof(aNextHeader)).GetUint16(0)))
             return;
-        }
+        const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
         LK_ASSERT(continuation.nSize <= GetStreamBytesLeft(pStream));
         uint8_t* pChunk = GrowForChunk(continuation.nSize);
         if (pChunk == nullptr)
@@ -113,6 +129,14 @@ BiffRecord::~BiffRecord()
 void BiffRecord::ResizeData(uint32_t nSize)
 {
     const uint32_t nOldSize = m_header.nSize;
+    if (GetStorage() == Storage::INLINE && nSize <= INLINE_DATA_SIZE) {
+        // Inline bytes past the size are kept zero, so growing needs no fill
+        // and no copy: the path every cell record takes.
+        if (nSize < nOldSize)
+            std::memset(m_aStorage + nSize, 0, nOldSize - nSize);
+        m_header.nSize = nSize;
+        return;
+    }
     if (GetStorage() == Storage::CONTINUED) {
         uint8_t* pData = MakeContinued(nSize)->pData.get();
         if (nSize > nOldSize)
@@ -243,6 +267,8 @@ void BiffRecord::ReleaseStorage()
     case Storage::INLINE:
         break;
     }
+    // Empty inline data is all zero: ResizeData grows it without filling.
+    std::memset(m_aStorage, 0, INLINE_DATA_SIZE);
     SetStorage(Storage::INLINE);
 }
 
