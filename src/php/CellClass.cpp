@@ -115,13 +115,26 @@ PHP_METHOD(Cell, GetStyle)
     });
 }
 
+// One entry a line: each entry macro brings its own comma.
+// clang-format off
 const zend_function_entry g_cellMethods[] = {
-    QUILLMARSH_PRIVATE_CONSTRUCTOR() QUILLMARSH_METHOD(Cell, Equals) QUILLMARSH_METHOD(Cell, GetType)
-        QUILLMARSH_METHOD(Cell, Clear) QUILLMARSH_METHOD(Cell, SetString) QUILLMARSH_METHOD(Cell, GetString)
-            QUILLMARSH_METHOD(Cell, SetFloat) QUILLMARSH_METHOD(Cell, GetFloat)
-                QUILLMARSH_METHOD(Cell, SetBoolean) QUILLMARSH_METHOD(Cell, GetBoolean)
-                    QUILLMARSH_METHOD(Cell, SetFormula) QUILLMARSH_METHOD(Cell, GetFormula)
-                        QUILLMARSH_METHOD(Cell, SetStyle) QUILLMARSH_METHOD(Cell, GetStyle) ZEND_FE_END};
+    QUILLMARSH_PRIVATE_CONSTRUCTOR()
+    QUILLMARSH_METHOD(Cell, Equals)
+    QUILLMARSH_METHOD(Cell, GetType)
+    QUILLMARSH_METHOD(Cell, Clear)
+    QUILLMARSH_METHOD(Cell, SetString)
+    QUILLMARSH_METHOD(Cell, GetString)
+    QUILLMARSH_METHOD(Cell, SetFloat)
+    QUILLMARSH_METHOD(Cell, GetFloat)
+    QUILLMARSH_METHOD(Cell, SetBoolean)
+    QUILLMARSH_METHOD(Cell, GetBoolean)
+    QUILLMARSH_METHOD(Cell, SetFormula)
+    QUILLMARSH_METHOD(Cell, GetFormula)
+    QUILLMARSH_METHOD(Cell, SetStyle)
+    QUILLMARSH_METHOD(Cell, GetStyle)
+    ZEND_FE_END
+};
+// clang-format on
 
 const ClassConstant g_cellConstants[] = {
     {"TYPE_EMPTY", Cell::TYPE_EMPTY},     {"TYPE_STRING", Cell::TYPE_STRING},

@@ -102,11 +102,21 @@ PHP_METHOD(Color, GetRgba)
                        [&](Color& color) { RETVAL_LONG(Int32Result(color.GetRgba())); });
 }
 
+// One entry a line: each entry macro brings its own comma.
+// clang-format off
 const zend_function_entry g_colorMethods[] = {
-    QUILLMARSH_CONSTRUCTOR(Color) QUILLMARSH_METHOD(Color, Equals) QUILLMARSH_METHOD(Color, GetRed)
-        QUILLMARSH_METHOD(Color, GetGreen) QUILLMARSH_METHOD(Color, GetBlue) QUILLMARSH_METHOD(Color, SetRed)
-            QUILLMARSH_METHOD(Color, SetGreen) QUILLMARSH_METHOD(Color, SetBlue)
-                QUILLMARSH_METHOD(Color, GetRgba) ZEND_FE_END};
+    QUILLMARSH_CONSTRUCTOR(Color)
+    QUILLMARSH_METHOD(Color, Equals)
+    QUILLMARSH_METHOD(Color, GetRed)
+    QUILLMARSH_METHOD(Color, GetGreen)
+    QUILLMARSH_METHOD(Color, GetBlue)
+    QUILLMARSH_METHOD(Color, SetRed)
+    QUILLMARSH_METHOD(Color, SetGreen)
+    QUILLMARSH_METHOD(Color, SetBlue)
+    QUILLMARSH_METHOD(Color, GetRgba)
+    ZEND_FE_END
+};
+// clang-format on
 }  // namespace
 
 void QuillmarshPhp::RegisterColorClass()

@@ -126,15 +126,28 @@ PHP_METHOD(Picture, GetFormat)
                          [&](Picture& picture) { RETVAL_LONG(Int32Result(picture.GetFormat())); });
 }
 
+// One entry a line: each entry macro brings its own comma.
+// clang-format off
 const zend_function_entry g_pictureMethods[] = {
-    QUILLMARSH_PRIVATE_CONSTRUCTOR() QUILLMARSH_METHOD(Picture, GetX) QUILLMARSH_METHOD(Picture, SetX)
-        QUILLMARSH_METHOD(Picture, GetY) QUILLMARSH_METHOD(Picture, SetY) QUILLMARSH_METHOD(Picture, GetSubX)
-            QUILLMARSH_METHOD(Picture, SetSubX) QUILLMARSH_METHOD(Picture, GetSubY)
-                QUILLMARSH_METHOD(Picture, SetSubY) QUILLMARSH_METHOD(Picture, GetWidth)
-                    QUILLMARSH_METHOD(Picture, SetWidth) QUILLMARSH_METHOD(Picture, GetHeight)
-                        QUILLMARSH_METHOD(Picture, SetHeight) QUILLMARSH_METHOD(Picture, GetData)
-                            QUILLMARSH_METHOD(Picture, GetDataSize) QUILLMARSH_METHOD(Picture, GetFormat)
-                                ZEND_FE_END};
+    QUILLMARSH_PRIVATE_CONSTRUCTOR()
+    QUILLMARSH_METHOD(Picture, GetX)
+    QUILLMARSH_METHOD(Picture, SetX)
+    QUILLMARSH_METHOD(Picture, GetY)
+    QUILLMARSH_METHOD(Picture, SetY)
+    QUILLMARSH_METHOD(Picture, GetSubX)
+    QUILLMARSH_METHOD(Picture, SetSubX)
+    QUILLMARSH_METHOD(Picture, GetSubY)
+    QUILLMARSH_METHOD(Picture, SetSubY)
+    QUILLMARSH_METHOD(Picture, GetWidth)
+    QUILLMARSH_METHOD(Picture, SetWidth)
+    QUILLMARSH_METHOD(Picture, GetHeight)
+    QUILLMARSH_METHOD(Picture, SetHeight)
+    QUILLMARSH_METHOD(Picture, GetData)
+    QUILLMARSH_METHOD(Picture, GetDataSize)
+    QUILLMARSH_METHOD(Picture, GetFormat)
+    ZEND_FE_END
+};
+// clang-format on
 
 const ClassConstant g_pictureConstants[] = {
     {"FORMAT_PNG", Picture::FORMAT_PNG},   {"FORMAT_JPEG", Picture::FORMAT_JPEG},

@@ -155,16 +155,29 @@ PHP_METHOD(Style, ClearBackgroundColor)
     });
 }
 
+// One entry a line: each entry macro brings its own comma.
+// clang-format off
 const zend_function_entry g_styleMethods[] = {
-    QUILLMARSH_PRIVATE_CONSTRUCTOR() QUILLMARSH_METHOD(Style, GetFont) QUILLMARSH_METHOD(Style, SetFont)
-        QUILLMARSH_METHOD(Style, GetSize) QUILLMARSH_METHOD(Style, SetSize) QUILLMARSH_METHOD(Style, GetColor)
-            QUILLMARSH_METHOD(Style, SetColor) QUILLMARSH_METHOD(Style, ClearColor)
-                QUILLMARSH_METHOD(Style, GetBold) QUILLMARSH_METHOD(Style, SetBold)
-                    QUILLMARSH_METHOD(Style, GetItalic) QUILLMARSH_METHOD(Style, SetItalic)
-                        QUILLMARSH_METHOD(Style, GetUnderline) QUILLMARSH_METHOD(Style, SetUnderline)
-                            QUILLMARSH_METHOD(Style, GetBackgroundColor)
-                                QUILLMARSH_METHOD(Style, SetBackgroundColor)
-                                    QUILLMARSH_METHOD(Style, ClearBackgroundColor) ZEND_FE_END};
+    QUILLMARSH_PRIVATE_CONSTRUCTOR()
+    QUILLMARSH_METHOD(Style, GetFont)
+    QUILLMARSH_METHOD(Style, SetFont)
+    QUILLMARSH_METHOD(Style, GetSize)
+    QUILLMARSH_METHOD(Style, SetSize)
+    QUILLMARSH_METHOD(Style, GetColor)
+    QUILLMARSH_METHOD(Style, SetColor)
+    QUILLMARSH_METHOD(Style, ClearColor)
+    QUILLMARSH_METHOD(Style, GetBold)
+    QUILLMARSH_METHOD(Style, SetBold)
+    QUILLMARSH_METHOD(Style, GetItalic)
+    QUILLMARSH_METHOD(Style, SetItalic)
+    QUILLMARSH_METHOD(Style, GetUnderline)
+    QUILLMARSH_METHOD(Style, SetUnderline)
+    QUILLMARSH_METHOD(Style, GetBackgroundColor)
+    QUILLMARSH_METHOD(Style, SetBackgroundColor)
+    QUILLMARSH_METHOD(Style, ClearBackgroundColor)
+    ZEND_FE_END
+};
+// clang-format on
 
 const ClassConstant g_styleConstants[] = {
     {"UNDERLINE_NONE", Style::UNDERLINE_NONE},

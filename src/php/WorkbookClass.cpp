@@ -194,14 +194,25 @@ PHP_METHOD(Workbook, CreateStyle)
         });
 }
 
+// One entry a line: each entry macro brings its own comma.
+// clang-format off
 const zend_function_entry g_workbookMethods[] = {
-    QUILLMARSH_CONSTRUCTOR(Workbook) QUILLMARSH_METHOD(Workbook, __destruct)
-        QUILLMARSH_METHOD(Workbook, Clear) QUILLMARSH_METHOD(Workbook, Load) QUILLMARSH_METHOD(Workbook, Save)
-            QUILLMARSH_METHOD(Workbook, GetNumWorksheet) QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex)
-                QUILLMARSH_METHOD(Workbook, CreateWorksheet) QUILLMARSH_METHOD(Workbook, PurgeWorksheet)
-                    QUILLMARSH_METHOD(Workbook, GetNumStyle) QUILLMARSH_METHOD(Workbook, GetStyleByIndex)
-                        QUILLMARSH_METHOD(Workbook, GetDefaultStyle) QUILLMARSH_METHOD(Workbook, CreateStyle)
-                            ZEND_FE_END};
+    QUILLMARSH_CONSTRUCTOR(Workbook)
+    QUILLMARSH_METHOD(Workbook, __destruct)
+    QUILLMARSH_METHOD(Workbook, Clear)
+    QUILLMARSH_METHOD(Workbook, Load)
+    QUILLMARSH_METHOD(Workbook, Save)
+    QUILLMARSH_METHOD(Workbook, GetNumWorksheet)
+    QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex)
+    QUILLMARSH_METHOD(Workbook, CreateWorksheet)
+    QUILLMARSH_METHOD(Workbook, PurgeWorksheet)
+    QUILLMARSH_METHOD(Workbook, GetNumStyle)
+    QUILLMARSH_METHOD(Workbook, GetStyleByIndex)
+    QUILLMARSH_METHOD(Workbook, GetDefaultStyle)
+    QUILLMARSH_METHOD(Workbook, CreateStyle)
+    ZEND_FE_END
+};
+// clang-format on
 }  // namespace
 
 void QuillmarshPhp::RegisterWorkbookClass()

@@ -208,18 +208,29 @@ PHP_METHOD(Worksheet, PurgePicture)
         });
 }
 
+// One entry a line: each entry macro brings its own comma.
+// clang-format off
 const zend_function_entry g_worksheetMethods[] = {
-    QUILLMARSH_PRIVATE_CONSTRUCTOR() QUILLMARSH_METHOD(Worksheet, GetName)
-        QUILLMARSH_METHOD(Worksheet, SetName) QUILLMARSH_METHOD(Worksheet, GetColumnWidth)
-            QUILLMARSH_METHOD(Worksheet, SetColumnWidth) QUILLMARSH_METHOD(Worksheet, InsertColumn)
-                QUILLMARSH_METHOD(Worksheet, DeleteColumn) QUILLMARSH_METHOD(Worksheet, GetRowHeight)
-                    QUILLMARSH_METHOD(Worksheet, SetRowHeight) QUILLMARSH_METHOD(Worksheet, InsertRow)
-                        QUILLMARSH_METHOD(Worksheet, DeleteRow) QUILLMARSH_METHOD(Worksheet, GetCell)
-                            QUILLMARSH_METHOD(Worksheet, GetCellByAddress)
-                                QUILLMARSH_METHOD(Worksheet, GetNumPicture)
-                                    QUILLMARSH_METHOD(Worksheet, GetPictureByIndex)
-                                        QUILLMARSH_METHOD(Worksheet, CreatePicture)
-                                            QUILLMARSH_METHOD(Worksheet, PurgePicture) ZEND_FE_END};
+    QUILLMARSH_PRIVATE_CONSTRUCTOR()
+    QUILLMARSH_METHOD(Worksheet, GetName)
+    QUILLMARSH_METHOD(Worksheet, SetName)
+    QUILLMARSH_METHOD(Worksheet, GetColumnWidth)
+    QUILLMARSH_METHOD(Worksheet, SetColumnWidth)
+    QUILLMARSH_METHOD(Worksheet, InsertColumn)
+    QUILLMARSH_METHOD(Worksheet, DeleteColumn)
+    QUILLMARSH_METHOD(Worksheet, GetRowHeight)
+    QUILLMARSH_METHOD(Worksheet, SetRowHeight)
+    QUILLMARSH_METHOD(Worksheet, InsertRow)
+    QUILLMARSH_METHOD(Worksheet, DeleteRow)
+    QUILLMARSH_METHOD(Worksheet, GetCell)
+    QUILLMARSH_METHOD(Worksheet, GetCellByAddress)
+    QUILLMARSH_METHOD(Worksheet, GetNumPicture)
+    QUILLMARSH_METHOD(Worksheet, GetPictureByIndex)
+    QUILLMARSH_METHOD(Worksheet, CreatePicture)
+    QUILLMARSH_METHOD(Worksheet, PurgePicture)
+    ZEND_FE_END
+};
+// clang-format on
 
 const ClassConstant g_worksheetConstants[] = {
     {"MAX_COLUMN", Worksheet::MAX_COLUMN},
