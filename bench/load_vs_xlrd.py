@@ -12,23 +12,24 @@ Each reader runs in a process of its own, so neither sees the other's memory.
 
 import argparse
 import os
-import subprocess
 import sys
 import time
 
 import save_vs_xlwt
 
 
+# The figures both readers print.
+LOAD_FIELDS = {
+    "cells": ("cells", int),
+    "load_s": ("load_s", float),
+    "peak_per_cell": ("rss_peak_per_cell", float),
+}
+
+
 def run_ours(build_dir, path):
     program = os.path.join(build_dir, "LoadBenchmark")
-    output = subprocess.run([program, path], check=True, capture_output=True, text=True)
-    figures = save_vs_xlwt.parse_figures(output.stdout)
-    return {
-        "cells": int(figures["cells"]),
-        "load_s": float(figures["load_s"]),
-        "peak_per_cell": float(figures["rss_peak_per_cell"]),
-        "heap_peak_per_cell": float(figures["heap_peak_per_cell"]),
-    }
+    return save_vs_xlwt.run_for_figures(
+        [program, path], dict(LOAD_FIELDS, heap_peak_per_cell=("heap_peak_per_cell", float)))
 
 
 def xlrd_child(path):
@@ -47,14 +48,8 @@ def xlrd_child(path):
 
 
 def run_xlrd(path):
-    output = subprocess.run([sys.executable, os.path.abspath(__file__), "--xlrd-child", path],
-                            check=True, capture_output=True, text=True)
-    figures = save_vs_xlwt.parse_figures(output.stdout)
-    return {
-        "cells": int(figures["cells"]),
-        "load_s": float(figures["load_s"]),
-        "peak_per_cell": float(figures["rss_peak_per_cell"]),
-    }
+    return save_vs_xlwt.run_for_figures([sys.executable, os.path.abspath(__file__), "--xlrd-child", path],
+                                        LOAD_FIELDS)
 
 
 def print_row(name, figures):
@@ -90,10 +85,7 @@ def main():
               % ((ours["cells"] / ours["load_s"]) / (xlrd["cells"] / xlrd["load_s"]),
                  ours["peak_per_cell"] / xlrd["peak_per_cell"]))
         per_cell_seconds[num_cell] = ours["load_s"] / max(ours["cells"], 1)
-    if len(per_cell_seconds) > 1:
-        smallest, largest = min(per_cell_seconds), max(per_cell_seconds)
-        print("growth: load per cell at %d cells is %.2fx that at %d cells (1.00 = linear)"
-              % (largest, per_cell_seconds[largest] / per_cell_seconds[smallest], smallest))
+    save_vs_xlwt.print_growth("load", per_cell_seconds)
 
 
 if __name__ == "__main__":

@@ -41,21 +41,39 @@ def parse_figures(line):
     return {key: value for key, value in re.findall(r"(\w+)=(\S+)", line)}
 
 
+def run_for_figures(command, fields):
+    """Runs command and gives, per NAME: (KEY, CONVERT) of fields, CONVERT of
+    the value it printed as KEY=VALUE."""
+    output = subprocess.run(command, check=True, capture_output=True, text=True)
+    figures = parse_figures(output.stdout)
+    return {name: convert(figures[key]) for name, (key, convert) in fields.items()}
+
+
+def print_growth(what, per_cell_seconds):
+    """How the cost per cell of the largest size compares with the smallest's."""
+    if len(per_cell_seconds) > 1:
+        smallest, largest = min(per_cell_seconds), max(per_cell_seconds)
+        print("growth: %s per cell at %d cells is %.2fx that at %d cells (1.00 = linear)"
+              % (what, largest, per_cell_seconds[largest] / per_cell_seconds[smallest], smallest))
+
+
 def ours_path(out_dir, num_cell):
     return os.path.join(out_dir, "cells-%d.xls" % num_cell)
 
 
+# The figures both writers print.
+SAVE_FIELDS = {
+    "build_s": ("build_s", float),
+    "save_s": ("save_s", float),
+    "file_bytes": ("file_bytes", int),
+    "save_peak_per_cell": ("save_rss_peak_per_cell", float),
+}
+
+
 def run_ours(build_dir, num_cell, path):
     program = os.path.join(build_dir, "SaveBenchmark")
-    output = subprocess.run([program, str(num_cell), path], check=True, capture_output=True, text=True)
-    figures = parse_figures(output.stdout)
-    return {
-        "build_s": float(figures["build_s"]),
-        "save_s": float(figures["save_s"]),
-        "file_bytes": int(figures["file_bytes"]),
-        "save_peak_per_cell": float(figures["save_rss_peak_per_cell"]),
-        "save_heap_peak_per_cell": float(figures["save_heap_peak_per_cell"]),
-    }
+    return run_for_figures([program, str(num_cell), path],
+                           dict(SAVE_FIELDS, save_heap_peak_per_cell=("save_heap_peak_per_cell", float)))
 
 
 def xlwt_child(num_cell, path):
@@ -85,15 +103,8 @@ def xlwt_child(num_cell, path):
 
 
 def run_xlwt(num_cell, path):
-    output = subprocess.run([sys.executable, os.path.abspath(__file__), "--xlwt-child", str(num_cell), path],
-                            check=True, capture_output=True, text=True)
-    figures = parse_figures(output.stdout)
-    return {
-        "build_s": float(figures["build_s"]),
-        "save_s": float(figures["save_s"]),
-        "file_bytes": int(figures["file_bytes"]),
-        "save_peak_per_cell": float(figures["save_rss_peak_per_cell"]),
-    }
+    return run_for_figures([sys.executable, os.path.abspath(__file__), "--xlwt-child", str(num_cell), path],
+                           SAVE_FIELDS)
 
 
 def cells_per_second(figures, num_cell):
@@ -130,10 +141,7 @@ def main():
               % (cells_per_second(ours, num_cell) / cells_per_second(xlwt, num_cell),
                  xlwt["save_s"] / ours["save_s"], ours["save_peak_per_cell"] / xlwt["save_peak_per_cell"]))
         per_cell_seconds[num_cell] = (ours["build_s"] + ours["save_s"]) / num_cell
-    if len(per_cell_seconds) > 1:
-        smallest, largest = min(per_cell_seconds), max(per_cell_seconds)
-        print("growth: build+save per cell at %d cells is %.2fx that at %d cells (1.00 = linear)"
-              % (largest, per_cell_seconds[largest] / per_cell_seconds[smallest], smallest))
+    print_growth("build+save", per_cell_seconds)
 
 
 if __name__ == "__main__":

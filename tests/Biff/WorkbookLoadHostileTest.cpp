@@ -52,11 +52,6 @@ std::string LoadOutcome(const std::string& sPath)
     }
 }
 
-std::vector<uint8_t> Sheet(const std::vector<uint8_t>& records)
-{
-    return XlsBuilder().Bof(BofRecord::BOF_TYPE_WORKSHEET).Bytes(records).Eof().GetBytes();
-}
-
 std::vector<uint8_t> Globals(const std::vector<uint8_t>& records = {})
 {
     return XlsBuilder().Globals({"Hostile"}, records).GetBytes();
@@ -125,14 +120,14 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
          "check nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"},
         {"globals without EOF", XlsBuilder().Bof(5).GetBytes(),
          "check nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"},
-        {"header cut short", Concat({Globals(), Sheet({}), Hex("09 08 10")}),
+        {"header cut short", Concat({Globals(), WorksheetSubstream({}), Hex("09 08 10")}),
          "check nBytesLeft >= SIZE_ON_DISK"},
         {"10 000 nested BOFs",
          Concat({Globals(), XlsBuilder().Bof(0x10).GetBytes(), Repeat(RecordBytes(BofRecord(0x20)), 10000)}),
          "check nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"},
         {"10 000 nested BOFs closed",
-         Concat({Globals(), Sheet(Concat({Repeat(RecordBytes(BofRecord(0x20)), 10000),
-                                          Repeat(RecordBytes(0x000A, {}), 10000)}))}),
+         Concat({Globals(), WorksheetSubstream(Concat({Repeat(RecordBytes(BofRecord(0x20)), 10000),
+                                                       Repeat(RecordBytes(0x000A, {}), 10000)}))}),
          "loaded"},
         {"BOF too short", Concat({Globals(), RecordBytes(0x0809, Hex("00 06"))}),
          "check m_header.nSize >= OFFSET_DT + 2"},
@@ -143,58 +138,63 @@ TEST(WorkbookLoadHostile, DamagedFilesLoadOrFailACheck)
         {"SST promising fewer strings",
          Concat(
              {Globals(RecordBytes(0x00FC, Concat({Uint32Bytes(1), Uint32Bytes(0), CompressedString("one")}))),
-              Sheet({})}),
+              WorksheetSubstream({})}),
          "loaded"},
         {"MULRK past the last column",
-         Concat({Globals(),
-                 Sheet(RecordBytes(0x00BD, Concat({Uint16Bytes(0), Uint16Bytes(200),
-                                                   Repeat(Concat({Uint16Bytes(15), Uint32Bytes(6)}), 1300),
-                                                   Uint16Bytes(1499)})))}),
+         Concat({Globals(), WorksheetSubstream(RecordBytes(
+                                0x00BD, Concat({Uint16Bytes(0), Uint16Bytes(200),
+                                                Repeat(Concat({Uint16Bytes(15), Uint32Bytes(6)}), 1300),
+                                                Uint16Bytes(1499)})))}),
          "loaded"},
         {"MULBLANK from column 65535",
-         Concat({Globals(),
-                 Sheet(RecordBytes(0x00BE, Concat({Uint16Bytes(0), Uint16Bytes(65535),
-                                                   Repeat(Uint16Bytes(15), 4000), Uint16Bytes(3)})))}),
+         Concat({Globals(), WorksheetSubstream(RecordBytes(
+                                0x00BE, Concat({Uint16Bytes(0), Uint16Bytes(65535),
+                                                Repeat(Uint16Bytes(15), 4000), Uint16Bytes(3)})))}),
          "loaded"},
         {"COLINFO over every column",
-         Concat({Globals(),
-                 Sheet(Repeat(RecordBytes(0x007D, Hex("00 00 FF FF 00 20 0F 00 00 00 00 00")), 2000))}),
+         Concat({Globals(), WorksheetSubstream(Repeat(
+                                RecordBytes(0x007D, Hex("00 00 FF FF 00 20 0F 00 00 00 00 00")), 2000))}),
          "loaded"},
         {"MSODRAWING whose recLen runs past it",
          Concat({Globals(DrawingGroup()),
-                 Sheet(Concat({RecordBytes(0x00EC, Hex("0F 00 04 F0 FF FF FF 7F 00 00 0B F0 00 00 00 00")),
-                               RecordBytes(ObjRecord(1, BiffStructure::OBJ_TYPE_PICTURE))}))}),
+                 WorksheetSubstream(
+                     Concat({RecordBytes(0x00EC, Hex("0F 00 04 F0 FF FF FF 7F 00 00 0B F0 00 00 00 00")),
+                             RecordBytes(ObjRecord(1, BiffStructure::OBJ_TYPE_PICTURE))}))}),
          "loaded"},
-        {"pib past the store", Concat({Globals(DrawingGroup()), Sheet(Shape(2))}), "loaded"},
+        {"pib past the store", Concat({Globals(DrawingGroup()), WorksheetSubstream(Shape(2))}), "loaded"},
         {"picture from a corner to the last",
          Concat({Globals(DrawingGroup()),
-                 Sheet(Concat(
+                 WorksheetSubstream(Concat(
                      {Repeat(RecordBytes(0x0208, Hex("00 00 00 00 01 00 FF 7F 00 00 00 00 40 01 0F 00")), 10),
                       Repeat(Shape(1), 3000)}))}),
          "loaded"},
-        {"FORMULA cut inside its expression", Concat({Globals(), Sheet(Formula(Hex("0A 00 1E 01 00")))}),
+        {"FORMULA cut inside its expression",
+         Concat({Globals(), WorksheetSubstream(Formula(Hex("0A 00 1E 01 00")))}),
          "check m_header.nSize >= sizeof(DataStruct) + GetParsedExpressionSize()"},
-        {"ptg cut inside the expression", Concat({Globals(), Sheet(Formula(Hex("03 00 1F 01 02")))}),
-         "check nSize <= nDataSize"},
+        {"ptg cut inside the expression",
+         Concat({Globals(), WorksheetSubstream(Formula(Hex("03 00 1F 01 02")))}), "check nSize <= nDataSize"},
         {"3-D reference past the ranges",
-         Concat({Globals(), Sheet(Formula(Hex("07 00 3A 05 00 00 00 00 00")))}),
+         Concat({Globals(), WorksheetSubstream(Formula(Hex("07 00 3A 05 00 00 00 00 00")))}),
          "check nIndex < m_worksheetRangeVector.size()"},
         {"100 000 LABELSST naming one long string",
-         Concat({Globals(RecordBytes(SstRecord({sLong}))),
-                 Sheet(Repeat(RecordBytes(0x00FD, CellData(0, 0, 15, Uint32Bytes(0))), 100000))}),
+         Concat(
+             {Globals(RecordBytes(SstRecord({sLong}))),
+              WorksheetSubstream(Repeat(RecordBytes(0x00FD, CellData(0, 0, 15, Uint32Bytes(0))), 100000))}),
          "check nBytes <= m_nBytesLeft"},
         {"LABEL longer than its record",
-         Concat({Globals(), Sheet(RecordBytes(0x0204, CellData(0, 0, 15, Hex("FF FF 01 41 00"))))}),
+         Concat(
+             {Globals(), WorksheetSubstream(RecordBytes(0x0204, CellData(0, 0, 15, Hex("FF FF 01 41 00"))))}),
          "check nCount > 0"},
-        {"LABEL without its text", Concat({Globals(), Sheet(RecordBytes(0x0204, Hex("00 00 00 00")))}),
+        {"LABEL without its text",
+         Concat({Globals(), WorksheetSubstream(RecordBytes(0x0204, Hex("00 00 00 00")))}),
          "check data.Holds(0, OFFSET_LABEL_TEXT)"},
         {"STRING cut short",
-         Concat({Globals(),
-                 Sheet(Concat({Formula(Hex("05 00 01 00 00 00 00")), RecordBytes(0x0207, Hex("05 00"))}))}),
+         Concat({Globals(), WorksheetSubstream(Concat(
+                                {Formula(Hex("05 00 01 00 00 00 00")), RecordBytes(0x0207, Hex("05 00"))}))}),
          "loaded"},
-        {"65536 pictures", Concat({Globals(DrawingGroup()), Sheet(Repeat(Shape(1), 65536))}),
+        {"65536 pictures", Concat({Globals(DrawingGroup()), WorksheetSubstream(Repeat(Shape(1), 65536))}),
          "check m_pWorksheet->GetImplementation()->AppendPicture(pPicture.get())"},
-        {"65536 worksheets", Concat({Globals(), Repeat(Sheet({}), 65536)}),
+        {"65536 worksheets", Concat({Globals(), Repeat(WorksheetSubstream({}), 65536)}),
          "check nNumWorksheet < WorkbookImplementation::MAX_NUM_WORKSHEET"},
     };
     for (const HostileCase& c : cases) {
@@ -280,7 +280,8 @@ TEST(WorkbookLoadHostile, StreamsLongerThanTheirSectorsStopTheRecordLoops)
     // The stream's sectors end long before the size its directory entry
     // gives: past the failed checks nothing more can be read.
     const std::vector<uint8_t> whole =
-        Concat({Globals(), Sheet(Repeat(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), 2000))});
+        Concat({Globals(),
+                WorksheetSubstream(Repeat(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), 2000))});
     const std::vector<uint8_t> file = ReadFile(Write(whole));
     std::vector<uint8_t> cutShort(file.begin(), file.begin() + file.size() / 2);
     // The size field of the directory entry named "Workbook".

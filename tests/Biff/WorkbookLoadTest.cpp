@@ -8,7 +8,6 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BiffRecordHeader.h"
 #include "Biff/BiffRecord/BiffStructure.h"
-#include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/MsoDrawingRecord.h"
@@ -59,11 +58,6 @@ std::vector<uint8_t> Sst(std::vector<std::string> strings)
 {
     SstRecord sst(std::move(strings));
     return RecordBytes(sst);
-}
-
-std::vector<uint8_t> SheetStream(const std::vector<uint8_t>& records)
-{
-    return XlsBuilder().Bof(BofRecord::BOF_TYPE_WORKSHEET).Bytes(records).Eof().GetBytes();
 }
 
 // A workbook loaded from a globals substream with these names and extra
@@ -172,7 +166,7 @@ TEST(WorkbookLoad, CellRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         const std::unique_ptr<Loaded> pLoaded =
-            Load(Concat({TwoStyles(), Sst({"first", "second"})}), {SheetStream(c.record)});
+            Load(Concat({TwoStyles(), Sst({"first", "second"})}), {WorksheetSubstream(c.record)});
         ASSERT_TRUE(pLoaded->bLoaded);
         const size_t nNumCell = pLoaded->Sheet()->GetImplementation()->GetCellTable().GetNumCell();
         if (std::string(c.szCell) == "absent") {
@@ -202,7 +196,7 @@ TEST(WorkbookLoad, RowsOfCells)
         longMulBlank = Concat({longMulBlank, Uint16Bytes(16)});
     longMulBlank = Concat({longMulBlank, Uint16Bytes(4249)});
     const std::unique_ptr<Loaded> pLoaded =
-        Load(TwoStyles(), {SheetStream(Concat({mulRk, mulBlank, RecordBytes(0x00BE, longMulBlank)}))});
+        Load(TwoStyles(), {WorksheetSubstream(Concat({mulRk, mulBlank, RecordBytes(0x00BE, longMulBlank)}))});
     ASSERT_TRUE(pLoaded->bLoaded);
     EXPECT_EQ(Describe(pLoaded->At(1, 0)), "number 2");
     EXPECT_EQ(Describe(pLoaded->At(2, 0)), "number 3");
@@ -259,7 +253,7 @@ TEST(WorkbookLoad, FormulasAndTheirCachedResults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         const std::unique_ptr<Loaded> pLoaded =
-            Load(supBooks, {SheetStream(c.records), SheetStream({})}, {"One", "Two"});
+            Load(supBooks, {WorksheetSubstream(c.records), WorksheetSubstream({})}, {"One", "Two"});
         ASSERT_TRUE(pLoaded->bLoaded);
         EXPECT_EQ(Describe(pLoaded->At(0, 0)), c.szCell);
     }
@@ -276,11 +270,11 @@ TEST(WorkbookLoad, ColumnWidthsAndRowHeights)
                                            Hex("00 00 00 00 40 01 0F 00")}));
     };
     const std::unique_ptr<Loaded> pLoaded = Load(
-        {}, {SheetStream(Concat({ColInfo(250, 256, 3657), ColInfo(3, 1, 3657), ColInfo(0, 0, 0xFFFF),
-                                 ColInfo(10, 10, 2340),
-                                 // Cut to 11 bytes, as Spreadsheet::WriteExcel writes it.
-                                 RecordBytes(0x007D, Hex("14 00 15 00 49 0E 0F 00 00 00 00")), Row(0, 300),
-                                 Row(1, 450), Row(2, 0x8000 | 450), Row(3, 0xFFFF), Row(65535, 15)}))});
+        {}, {WorksheetSubstream(Concat(
+                {ColInfo(250, 256, 3657), ColInfo(3, 1, 3657), ColInfo(0, 0, 0xFFFF), ColInfo(10, 10, 2340),
+                 // Cut to 11 bytes, as Spreadsheet::WriteExcel writes it.
+                 RecordBytes(0x007D, Hex("14 00 15 00 49 0E 0F 00 00 00 00")), Row(0, 300), Row(1, 450),
+                 Row(2, 0x8000 | 450), Row(3, 0xFFFF), Row(65535, 15)}))});
     ASSERT_TRUE(pLoaded->bLoaded);
     const Worksheet* pSheet = pLoaded->Sheet();
     for (uint16_t nColumn = 250; nColumn <= 255; ++nColumn)
@@ -314,8 +308,8 @@ TEST(WorkbookLoad, EmbeddedChartRecordsAreNoCells)
         RecordBytes(0x0208, Hex("00 00 00 00 01 00 00 10 00 00 00 00 40 01 0F 00")),
         RecordBytes(0x000A, {}),
     });
-    const std::unique_ptr<Loaded> pLoaded =
-        Load({}, {SheetStream(Concat({RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), chart}))});
+    const std::unique_ptr<Loaded> pLoaded = Load(
+        {}, {WorksheetSubstream(Concat({RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), chart}))});
     ASSERT_TRUE(pLoaded->bLoaded);
     EXPECT_EQ(Describe(pLoaded->At(0, 0)), "number 1");
     const WorksheetImplementation* pSheet = pLoaded->Sheet()->GetImplementation();
@@ -355,7 +349,7 @@ TEST(WorkbookLoad, WorksheetNamesFollowTheBoundsheetRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.size());
         const std::unique_ptr<Loaded> pLoaded =
-            Load({}, std::vector<std::vector<uint8_t>>(c.nNumSheet, SheetStream({})), c.names);
+            Load({}, std::vector<std::vector<uint8_t>>(c.nNumSheet, WorksheetSubstream({})), c.names);
         ASSERT_TRUE(pLoaded->bLoaded);
         ASSERT_EQ(pLoaded->workbook.GetNumWorksheet(), c.expected.size());
         for (size_t i = 0; i < c.expected.size(); ++i)
@@ -371,16 +365,17 @@ TEST(WorkbookLoad, RefusedFilesLeaveANewWorkbook)
     EXPECT_FALSE(workbook.Load(TemporaryPath("missing.xls").c_str()));
     EXPECT_TRUE(IsNewWorkbook(workbook));
 
-    const std::vector<uint8_t> whole = Concat({XlsBuilder().Globals({"One"}).GetBytes(), SheetStream({})});
+    const std::vector<uint8_t> whole =
+        Concat({XlsBuilder().Globals({"One"}).GetBytes(), WorksheetSubstream({})});
     struct Case {
         const char* szName;
         std::string sPath;
     } cases[] = {
         {"no stream Workbook", XlsBuilder().Bytes(whole).WriteFile("book.xls", "Book")},
         {"empty stream", XlsBuilder().WriteFile("empty.xls")},
-        {"worksheets only", XlsBuilder().Bytes(SheetStream({})).WriteFile("sheets.xls")},
+        {"worksheets only", XlsBuilder().Bytes(WorksheetSubstream({})).WriteFile("sheets.xls")},
         {"worksheet before the globals",
-         XlsBuilder().Bytes(SheetStream({})).Globals({"One"}).WriteFile("late.xls")},
+         XlsBuilder().Bytes(WorksheetSubstream({})).Globals({"One"}).WriteFile("late.xls")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
@@ -399,17 +394,19 @@ TEST(WorkbookLoad, FailedChecksLeaveANewWorkbook)
         const char* szCheck;
     } cases[] = {
         {"chart sheet", Concat({globals, XlsBuilder().Bof(0x20).Eof().GetBytes()}), "false"},
-        {"second globals", Concat({globals, SheetStream({}), globals}), "second workbook-globals substream"},
+        {"second globals", Concat({globals, WorksheetSubstream({}), globals}),
+         "second workbook-globals substream"},
         {"record outside a substream",
-         Concat({globals, SheetStream({}), RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1)))}),
+         Concat({globals, WorksheetSubstream({}), RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1)))}),
          "false"},
-        {"padding that is not zero", Concat({globals, SheetStream({}), Hex("00 00 00 00 00 01")}), "false"},
+        {"padding that is not zero", Concat({globals, WorksheetSubstream({}), Hex("00 00 00 00 00 01")}),
+         "false"},
         {"LABELSST past the strings",
-         Concat({globals, SheetStream(RecordBytes(0x00FD, CellData(0, 0, 15, Uint32Bytes(1))))}),
+         Concat({globals, WorksheetSubstream(RecordBytes(0x00FD, CellData(0, 0, 15, Uint32Bytes(1))))}),
          "nSstIndex < m_pGlobals->GetNumSharedString()"},
         {"encrypted",
-         Concat(
-             {XlsBuilder().Globals({"One"}, RecordBytes(0x002F, Hex("00 00"))).GetBytes(), SheetStream({})}),
+         Concat({XlsBuilder().Globals({"One"}, RecordBytes(0x002F, Hex("00 00"))).GetBytes(),
+                 WorksheetSubstream({})}),
          "encrypted workbook"},
     };
     for (const Case& c : cases) {
@@ -428,7 +425,7 @@ TEST(WorkbookLoad, TrailingZeroPaddingEndsTheStream)
         SCOPED_TRACE(nPadding);
         const std::vector<uint8_t> bytes =
             Concat({XlsBuilder().Globals({"Padded"}).GetBytes(),
-                    SheetStream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1)))),
+                    WorksheetSubstream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1)))),
                     std::vector<uint8_t>(nPadding, 0)});
         Workbook workbook;
         EXPECT_TRUE(workbook.Load(XlsBuilder().Bytes(bytes).WriteFile("padded.xls").c_str()));
@@ -439,7 +436,7 @@ TEST(WorkbookLoad, TrailingZeroPaddingEndsTheStream)
 
 TEST(WorkbookLoad, LoadedWorksheetsKeepTheirRecords)
 {
-    const std::unique_ptr<Loaded> pLoaded = Load({}, {SheetStream(RecordBytes(0x1234, Hex("01")))});
+    const std::unique_ptr<Loaded> pLoaded = Load({}, {WorksheetSubstream(RecordBytes(0x1234, Hex("01")))});
     ASSERT_TRUE(pLoaded->bLoaded);
     EXPECT_NE(dynamic_cast<BiffWorksheet*>(pLoaded->Sheet()), nullptr);
     EXPECT_NE(dynamic_cast<BiffWorkbookGlobals*>(pLoaded->workbook.GetWorkbookGlobals()), nullptr);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/BiffStructure.h"
-#include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/MsoDrawingRecord.h"
 #include "Biff/BiffRecord/ObjRecord.h"
@@ -74,6 +73,15 @@ std::vector<uint8_t> Row(uint16_t nRow, uint16_t miyRw)
                                        Hex("00 00 00 00 40 01 0F 00")}));
 }
 
+// A workbook of one worksheet "Pictures" with these globals and worksheet records.
+std::string PictureFile(const std::vector<uint8_t>& globals, const std::vector<uint8_t>& records)
+{
+    return XlsBuilder()
+        .Globals({"Pictures"}, globals)
+        .Bytes(WorksheetSubstream(records))
+        .WriteFile("picture.xls");
+}
+
 struct Placed {
     uint16_t nX, nSubX, nY, nSubY, nWidth, nHeight;
 };
@@ -118,13 +126,7 @@ TEST(WorksheetPictureLoad, AnchorsBecomePixelsWithTheSizesKnownSoFar)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         Workbook workbook;
-        const std::string sPath = XlsBuilder()
-                                      .Globals({"Pictures"}, DrawingGroup())
-                                      .Bof(BofRecord::BOF_TYPE_WORKSHEET)
-                                      .Bytes(c.records)
-                                      .Eof()
-                                      .WriteFile("picture.xls");
-        ASSERT_TRUE(workbook.Load(sPath.c_str()));
+        ASSERT_TRUE(workbook.Load(PictureFile(DrawingGroup(), c.records).c_str()));
         const Worksheet* pSheet = workbook.GetWorksheetByIndex(0);
         ASSERT_GE(pSheet->GetNumPicture(), 1);
         const Picture* pPicture =
@@ -162,13 +164,7 @@ TEST(WorksheetPictureLoad, ShapesWithoutAStoredImageMakeNoPicture)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
         Workbook workbook;
-        const std::string sPath = XlsBuilder()
-                                      .Globals({"Pictures"}, c.globals)
-                                      .Bof(BofRecord::BOF_TYPE_WORKSHEET)
-                                      .Bytes(c.records)
-                                      .Eof()
-                                      .WriteFile("picture.xls");
-        ASSERT_TRUE(workbook.Load(sPath.c_str()));
+        ASSERT_TRUE(workbook.Load(PictureFile(c.globals, c.records).c_str()));
         const Worksheet* pSheet = workbook.GetWorksheetByIndex(0);
         ASSERT_EQ(pSheet->GetNumPicture(), c.nNumPicture);
         if (c.nNumPicture == 0)

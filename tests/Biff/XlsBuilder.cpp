@@ -77,6 +77,11 @@ std::vector<uint8_t> RecordBytes(BiffRecord& record)
     return WrittenBytes(record);
 }
 
+std::vector<uint8_t> WorksheetSubstream(const std::vector<uint8_t>& records)
+{
+    return XlsBuilder().Bof(BofRecord::BOF_TYPE_WORKSHEET).Bytes(records).Eof().GetBytes();
+}
+
 std::vector<uint8_t> CellData(uint16_t nRow, uint16_t nColumn, uint16_t nXfIndex,
                               const std::vector<uint8_t>& rest)
 {

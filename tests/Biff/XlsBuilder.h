@@ -35,6 +35,8 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+// A worksheet substream: BOF, the records, EOF.
+std::vector<uint8_t> WorksheetSubstream(const std::vector<uint8_t>& records);
 // The bytes one record takes on disk.
 std::vector<uint8_t> RecordBytes(uint16_t nType, const std::vector<uint8_t>& data);
 std::vector<uint8_t> RecordBytes(Ledgerkite::BiffRecord& record);

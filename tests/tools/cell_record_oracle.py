@@ -21,6 +21,8 @@ import xlrd
 import xlwt
 from xlwt.CompoundDoc import XlsDoc
 
+from xlrd_sheet_lines import cell_and_size_lines
+
 TYPE_BOF = 0x0809
 
 
@@ -89,15 +91,8 @@ def dump(path):
     WINDOW2 options."""
     book = xlrd.open_workbook(path, formatting_info=True)
     sheet = book.sheet_by_index(0)
-    for row in range(sheet.nrows):
-        for column in range(sheet.row_len(row)):
-            line = cell_line(sheet, row, column)
-            if line:
-                print(line)
-    for column, info in sorted(sheet.colinfo_map.items()):
-        print("col %d %d" % (column, info.width))
-    for row, info in sorted(sheet.rowinfo_map.items()):
-        print("row %d %d" % (row, info.height))
+    for line in cell_and_size_lines(sheet, cell_line):
+        print(line)
     for column, info in sorted(sheet.colinfo_map.items()):
         print("colxf %d %d" % (column, info.xf_index))
     for row, info in sorted(sheet.rowinfo_map.items()):

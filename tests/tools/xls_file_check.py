@@ -24,6 +24,8 @@ import sys
 import olefile
 import xlrd
 
+from xlrd_sheet_lines import cell_and_size_lines
+
 TYPE_BOF = 0x0809
 TYPE_CONTINUE = 0x003C
 TYPE_MSODRAWINGGROUP = 0x00EB
@@ -190,15 +192,8 @@ def dump(path):
     book = xlrd.open_workbook(path, formatting_info=True)
     for sheet in book.sheets():
         print("sheet %s" % sheet.name)
-        for row in range(sheet.nrows):
-            for column in range(sheet.row_len(row)):
-                line = cell_line(sheet, row, column)
-                if line:
-                    print(line)
-        for column, info in sorted(sheet.colinfo_map.items()):
-            print("col %d %d" % (column, info.width))
-        for row, info in sorted(sheet.rowinfo_map.items()):
-            print("row %d %d" % (row, info.height))
+        for line in cell_and_size_lines(sheet, cell_line):
+            print(line)
     for font in book.font_list:
         print("font %s %d %d %d %d %d" % (font.name, font.height, font.weight, font.italic, font.underline_type,
                                           font.colour_index))
