@@ -1,0 +1,63 @@
+// libFuzzer target: every input is loaded as an .xls file through the public
+// Workbook::Load, from a file that lives in memory. A failed check is a
+// refusal of the input; anything else that leaves Load (another exception, a
+// crash, a sanitizer report, a leak, a hang) is a finding.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "model/Workbook.h"
+
+namespace {
+
+// One memory file for the whole run, rewritten for each input; Load opens it
+// by its /proc path, so the input reaches Load exactly as a file on disk would.
+class InputFile {
+public:
+    InputFile() : m_nDescriptor(memfd_create("quillmarsh-fuzz-input", 0))
+    {
+        if (m_nDescriptor < 0)
+            abort();
+        m_sPath = "/proc/self/fd/" + std::to_string(m_nDescriptor);
+    }
+
+    const char* Write(const uint8_t* pData, size_t nSize)
+    {
+        if (ftruncate(m_nDescriptor, 0) != 0)
+            abort();
+        size_t nWritten = 0;
+        while (nWritten < nSize) {
+            const ssize_t nResult =
+                pwrite(m_nDescriptor, pData + nWritten, nSize - nWritten, static_cast<off_t>(nWritten));
+            if (nResult <= 0)
+                abort();
+            nWritten += static_cast<size_t>(nResult);
+        }
+        return m_sPath.c_str();
+    }
+
+private:
+    int m_nDescriptor;
+    std::string m_sPath;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    static InputFile file;
+    const char* szPath = file.Write(pData, nSize);
+    Ledgerkite::Workbook workbook;
+    try {
+        workbook.Load(szPath);
+    } catch (const std::runtime_error&) {
+        // A failed check: the file was refused.
+    }
+    return 0;
+}

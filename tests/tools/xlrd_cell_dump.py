@@ -1,0 +1,90 @@
+"""Lists the cells, fonts, column widths and row heights of a workbook as
+python3-xlrd reads them with its formatting information.
+
+Usage: xlrd_cell_dump.py FILE
+
+Prints, all in UTF-8 and in sheet order:
+- "sheet INDEX NAME" per worksheet;
+- per cell xlrd holds: "cell SHEET ROW COL KIND VALUE XF" where KIND is text
+  (VALUE as a JSON string), number (VALUE with 17 digits), boolean (0 or 1),
+  blank (VALUE -), error (VALUE the error code) or formula (VALUE the cached
+  result as xlrd reads it, as for its own kind, after ":"); a cell is a
+  formula when a FORMULA record of the worksheet's own substream names it;
+- per cell: "font SHEET ROW COL BOLD ITALIC UNDERLINE HEIGHT JSON-NAME" from
+  the cell's XF (BOLD is weight >= 700, UNDERLINE xlrd's underline_type,
+  HEIGHT in twips);
+- "colwidth SHEET COL COLDX" per column 0-255 xlrd's COLINFO map holds;
+- "rowheight SHEET ROW MIYRW" per row xlrd's ROW map holds.
+"""
+import json
+import struct
+import sys
+
+import olefile
+import xlrd
+
+BOF, EOF, FORMULA = 0x0809, 0x000A, 0x0006
+
+
+def formula_cells(data, position):
+    """Row and column of every FORMULA record at the top level of the substream at position."""
+    cells = set()
+    depth = 0
+    offset = position
+    while offset + 4 <= len(data):
+        kind, size = struct.unpack_from("<HH", data, offset)
+        if kind == BOF:
+            depth += 1
+        elif kind == EOF:
+            depth -= 1
+        elif kind == FORMULA and depth == 1 and size >= 4:
+            cells.add(struct.unpack_from("<HH", data, offset + 4))
+        offset += 4 + size
+        if depth == 0:
+            break
+    return cells
+
+
+def value_text(ctype, value):
+    if ctype == xlrd.XL_CELL_TEXT:
+        return "text", json.dumps(value, ensure_ascii=False)
+    if ctype == xlrd.XL_CELL_NUMBER:
+        return "number", "%.17g" % value
+    if ctype == xlrd.XL_CELL_BOOLEAN:
+        return "boolean", "%d" % value
+    if ctype == xlrd.XL_CELL_ERROR:
+        return "error", "%d" % value
+    return "blank", "-"
+
+
+def main():
+    sys.stdout.reconfigure(encoding="utf-8")
+    book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+    with olefile.OleFileIO(sys.argv[1]) as ole:
+        stream = ole.openstream("Workbook").read()
+    for index, sheet in enumerate(book.sheets()):
+        print("sheet %d %s" % (index, sheet.name))
+    for index, sheet in enumerate(book.sheets()):
+        formulas = formula_cells(stream, book._sh_abs_posn[index] - book.base)
+        for row in range(sheet.nrows):
+            for col in range(sheet.row_len(row)):
+                cell = sheet.cell(row, col)
+                if cell.ctype == xlrd.XL_CELL_EMPTY:
+                    continue
+                kind, value = value_text(cell.ctype, cell.value)
+                if (row, col) in formulas:
+                    kind, value = "formula", kind + ":" + value
+                print("cell %d %d %d %s %s %d" % (index, row, col, kind, value, cell.xf_index))
+                font = book.font_list[book.xf_list[cell.xf_index].font_index]
+                print("font %d %d %d %d %d %d %d %s" % (
+                    index, row, col, font.weight >= 700, font.italic, font.underline_type,
+                    font.height, json.dumps(font.name, ensure_ascii=False)))
+        for col, info in sorted(sheet.colinfo_map.items()):
+            if col <= 255:
+                print("colwidth %d %d %d" % (index, col, info.width))
+        for row, info in sorted(sheet.rowinfo_map.items()):
+            print("rowheight %d %d %d" % (index, row, info.height))
+
+
+if __name__ == "__main__":
+    main()
