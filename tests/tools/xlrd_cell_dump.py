@@ -3,20 +3,20 @@ python3-xlrd reads them with its formatting information.
 
 Usage: xlrd_cell_dump.py FILE
 
-Prints, all in UTF-8 and in sheet order:
-- "sheet INDEX NAME" per worksheet;
+Prints, in sheet order:
+- "sheet INDEX NAME" per worksheet (NAME as text);
 - per cell xlrd holds: "cell SHEET ROW COL KIND VALUE XF" where KIND is text
-  (VALUE as a JSON string), number (VALUE with 17 digits), boolean (0 or 1),
+  (VALUE its text), number (VALUE with 17 digits), boolean (0 or 1),
   blank (VALUE -), error (VALUE the error code) or formula (VALUE the cached
   result as xlrd reads it, as for its own kind, after ":"); a cell is a
   formula when a FORMULA record of the worksheet's own substream names it;
-- per cell: "font SHEET ROW COL BOLD ITALIC UNDERLINE HEIGHT JSON-NAME" from
+  text is printed as the hex digits of its UTF-8 bytes ("-" when empty);
+- per cell: "font SHEET ROW COL BOLD ITALIC UNDERLINE HEIGHT NAME" from
   the cell's XF (BOLD is weight >= 700, UNDERLINE xlrd's underline_type,
-  HEIGHT in twips);
+  HEIGHT in twips, NAME the font name's text);
 - "colwidth SHEET COL COLDX" per column 0-255 xlrd's COLINFO map holds;
 - "rowheight SHEET ROW MIYRW" per row xlrd's ROW map holds.
 """
-import json
 import struct
 import sys
 
@@ -45,9 +45,13 @@ def formula_cells(data, position):
     return cells
 
 
+def hex_text(text):
+    return text.encode("utf-8").hex() or "-"
+
+
 def value_text(ctype, value):
     if ctype == xlrd.XL_CELL_TEXT:
-        return "text", json.dumps(value, ensure_ascii=False)
+        return "text", hex_text(value)
     if ctype == xlrd.XL_CELL_NUMBER:
         return "number", "%.17g" % value
     if ctype == xlrd.XL_CELL_BOOLEAN:
@@ -58,12 +62,11 @@ def value_text(ctype, value):
 
 
 def main():
-    sys.stdout.reconfigure(encoding="utf-8")
     book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
     with olefile.OleFileIO(sys.argv[1]) as ole:
         stream = ole.openstream("Workbook").read()
     for index, sheet in enumerate(book.sheets()):
-        print("sheet %d %s" % (index, sheet.name))
+        print("sheet %d %s" % (index, hex_text(sheet.name)))
     for index, sheet in enumerate(book.sheets()):
         formulas = formula_cells(stream, book._sh_abs_posn[index] - book.base)
         for row in range(sheet.nrows):
@@ -78,7 +81,7 @@ def main():
                 font = book.font_list[book.xf_list[cell.xf_index].font_index]
                 print("font %d %d %d %d %d %d %d %s" % (
                     index, row, col, font.weight >= 700, font.italic, font.underline_type,
-                    font.height, json.dumps(font.name, ensure_ascii=False)))
+                    font.height, hex_text(font.name)))
         for col, info in sorted(sheet.colinfo_map.items()):
             if col <= 255:
                 print("colwidth %d %d %d" % (index, col, info.width))

@@ -1,0 +1,272 @@
+// Workbooks written by independent programs (python3-xlwt, Perl's
+// Spreadsheet::WriteExcel, LibreOffice, Gnumeric, and xlwt's output with the
+// records no writer here emits added by hand), loaded and judged by what
+// python3-xlrd reads from the same files.
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Biff/RealFileCorpus.h"
+#include "TestSupport.h"
+#include "model/Cell.h"
+#include "model/CellTable.h"
+#include "model/Picture.h"
+#include "model/Style.h"
+#include "model/Workbook.h"
+#include "model/Worksheet.h"
+#include "model/WorksheetImplementation.h"
+
+using namespace Ledgerkite;
+using RealFileCorpus::Position;
+using RealFileCorpus::XlrdBook;
+using RealFileCorpus::XlrdCell;
+
+namespace {
+
+std::string PositionText(const Position& position)
+{
+    std::ostringstream text;
+    text << "sheet " << std::get<0>(position) << " row " << std::get<1>(position) << " column "
+         << std::get<2>(position);
+    return text.str();
+}
+
+Cell* CellAt(const Workbook& workbook, const Position& position)
+{
+    Worksheet* pWorksheet = workbook.GetWorksheetByIndex(std::get<0>(position));
+    return pWorksheet ? pWorksheet->GetImplementation()->GetCellTable().Find(std::get<2>(position),
+                                                                             std::get<1>(position))
+                      : nullptr;
+}
+
+// The cell holds the value xlrd read for a cell of that kind; xlrd's errors and
+// blanks are cells with no value.
+void ExpectValue(const Cell* pCell, const std::string& sKind, const std::string& sValue)
+{
+    if (sKind == "blank" || sKind == "error") {
+        EXPECT_TRUE(pCell == nullptr || pCell->GetType() == Cell::TYPE_EMPTY);
+        return;
+    }
+    ASSERT_NE(pCell, nullptr);
+    if (sKind == "text") {
+        ASSERT_EQ(pCell->GetType(), Cell::TYPE_STRING);
+        EXPECT_EQ(pCell->GetString(), sValue);
+    } else if (sKind == "number") {
+        ASSERT_EQ(pCell->GetType(), Cell::TYPE_FLOAT);
+        EXPECT_EQ(pCell->GetFloat(), std::strtod(sValue.c_str(), nullptr));
+    } else if (sKind == "boolean") {
+        ASSERT_EQ(pCell->GetType(), Cell::TYPE_BOOLEAN);
+        EXPECT_EQ(pCell->GetBoolean(), sValue == "1");
+    } else {
+        ADD_FAILURE() << "unknown kind " << sKind;
+    }
+}
+
+int UnderlineFromXlrd(int nUnderlineType)
+{
+    switch (nUnderlineType) {
+    case 0x01:
+        return Style::UNDERLINE_SINGLE;
+    case 0x02:
+        return Style::UNDERLINE_DOUBLE;
+    case 0x21:
+        return Style::UNDERLINE_SINGLE_ACCOUNTING;
+    case 0x22:
+        return Style::UNDERLINE_DOUBLE_ACCOUNTING;
+    default:
+        return Style::UNDERLINE_NONE;
+    }
+}
+
+// Font heights are twips; the model keeps whole pixels within its size range.
+int SizeFromTwips(int nTwips)
+{
+    return std::clamp(std::min(nTwips / 15, 255), static_cast<int>(Style::MIN_SIZE), static_cast<int>(Style::MAX_SIZE));
+}
+
+class RealFileLoad : public ::testing::TestWithParam<RealFileCorpus::File> {
+protected:
+    void SetUp() override
+    {
+        m_sPath = RealFileCorpus::Path(GetParam().sName);
+        m_xlrd = RealFileCorpus::ReadWithXlrd(m_sPath);
+        ASSERT_TRUE(m_workbook.Load(m_sPath.c_str()));
+    }
+
+    bool IsCachedFormula(const Position& position) const
+    {
+        return GetParam().cachedFormulaSet.count(position) != 0;
+    }
+
+    std::string m_sPath;
+    XlrdBook m_xlrd;
+    Workbook m_workbook;
+};
+
+TEST_P(RealFileLoad, HasXlrdsWorksheetNames)
+{
+    ASSERT_EQ(m_workbook.GetNumWorksheet(), m_xlrd.sheetNameVector.size());
+    for (uint16_t i = 0; i < m_workbook.GetNumWorksheet(); ++i)
+        EXPECT_EQ(m_workbook.GetWorksheetByIndex(i)->GetName(), m_xlrd.sheetNameVector[i]) << i;
+}
+
+TEST_P(RealFileLoad, HoldsExactlyXlrdsValues)
+{
+    std::set<Position> xlrdPositionSet;
+    for (const XlrdCell& xlrdCell : m_xlrd.cellVector) {
+        SCOPED_TRACE(PositionText(xlrdCell.position) + " " + xlrdCell.sKind + " " + xlrdCell.sValue);
+        xlrdPositionSet.insert(xlrdCell.position);
+        const Cell* pCell = CellAt(m_workbook, xlrdCell.position);
+        if (xlrdCell.sKind != "formula") {
+            ExpectValue(pCell, xlrdCell.sKind, xlrdCell.sValue);
+        } else if (IsCachedFormula(xlrdCell.position)) {
+            ExpectValue(pCell, xlrdCell.sCachedKind, xlrdCell.sValue);
+        } else {
+            ASSERT_NE(pCell, nullptr);
+            EXPECT_EQ(pCell->GetType(), Cell::TYPE_FORMULA);
+            EXPECT_STRNE(pCell->GetFormula(), "=");
+        }
+    }
+    for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
+        for (const CellTable::Item item : m_workbook.GetWorksheetByIndex(nSheet)->GetImplementation()->GetCellTable()) {
+            const Position position(nSheet, item.coordinate.nY, item.coordinate.nX);
+            EXPECT_TRUE(item.pCell->GetType() == Cell::TYPE_EMPTY || xlrdPositionSet.count(position) != 0)
+                << "a value xlrd does not read at " << PositionText(position);
+        }
+    }
+}
+
+TEST_P(RealFileLoad, HasXlrdsFonts)
+{
+    for (const XlrdCell& xlrdCell : m_xlrd.cellVector) {
+        SCOPED_TRACE(PositionText(xlrdCell.position) + " XF " + std::to_string(xlrdCell.nXfIndex));
+        const Cell* pCell = CellAt(m_workbook, xlrdCell.position);
+        if (pCell == nullptr) {
+            EXPECT_TRUE(xlrdCell.sKind == "error" || xlrdCell.sCachedKind == "error");
+            continue;
+        }
+        const Style* pStyle = pCell->GetStyle();
+        // Cells naming a style XF keep the default style.
+        if (xlrdCell.nXfIndex < 15) {
+            EXPECT_EQ(pStyle, m_workbook.GetDefaultStyle());
+            continue;
+        }
+        EXPECT_EQ(pStyle->GetBold(), xlrdCell.bBold);
+        EXPECT_EQ(pStyle->GetItalic(), xlrdCell.bItalic);
+        EXPECT_EQ(pStyle->GetUnderline(), UnderlineFromXlrd(xlrdCell.nUnderlineType));
+        EXPECT_EQ(pStyle->GetSize(), SizeFromTwips(xlrdCell.nFontHeight));
+        EXPECT_EQ(pStyle->GetFont(), xlrdCell.sFontName);
+    }
+}
+
+TEST_P(RealFileLoad, HasXlrdsWidthsAndHeights)
+{
+    for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
+        const Worksheet* pWorksheet = m_workbook.GetWorksheetByIndex(nSheet);
+        for (uint16_t nColumn = 0; nColumn <= Worksheet::MAX_COLUMN; ++nColumn) {
+            const auto found = m_xlrd.columnWidthMap.find({nSheet, nColumn});
+            const unsigned nExpected = found == m_xlrd.columnWidthMap.end()
+                                           ? Worksheet::DEFAULT_COLUMN_WIDTH
+                                           : (found->second * 1789u + 32713u) / 65426u;
+            EXPECT_EQ(pWorksheet->GetColumnWidth(nColumn), nExpected) << "sheet " << nSheet << " column " << nColumn;
+        }
+        for (uint16_t nRow = 0; nRow < 1000; ++nRow) {
+            const auto found = m_xlrd.rowHeightMap.find({nSheet, nRow});
+            const unsigned nExpected = found == m_xlrd.rowHeightMap.end()
+                                           ? Worksheet::DEFAULT_ROW_HEIGHT
+                                           : ((found->second & 0x7FFFu) * 546u + 4095u) / 8190u;
+            EXPECT_EQ(pWorksheet->GetRowHeight(nRow), nExpected) << "sheet " << nSheet << " row " << nRow;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, RealFileLoad, ::testing::ValuesIn(RealFileCorpus::Files()),
+                         [](const ::testing::TestParamInfo<RealFileCorpus::File>& info) { return info.param.sName; });
+
+// WriteExcel places the pictures at B3 (offset 5, 7 pixels, natural size) and
+// E10 (scaled 2 x 0.5); the embedded chart on the first worksheet makes none.
+TEST(RealFilePictures, WriteExcelPicturesKeepTheirBytesAndPlaces)
+{
+    Workbook workbook;
+    ASSERT_TRUE(workbook.Load(RealFileCorpus::Path("writeexcel").c_str()));
+    ASSERT_EQ(workbook.GetNumWorksheet(), 2);
+    EXPECT_EQ(workbook.GetWorksheetByIndex(0)->GetNumPicture(), 0);
+    const Worksheet* pWorksheet = workbook.GetWorksheetByIndex(1);
+    ASSERT_EQ(pWorksheet->GetNumPicture(), 2);
+
+    struct Expected {
+        const std::vector<uint8_t>* pBytes;
+        uint32_t nFormat;
+        uint16_t nX, nY, nSubX, nSubY, nWidth, nHeight;
+    };
+    const Expected expected[] = {
+        {&RealFileCorpus::Png(), Picture::FORMAT_PNG, 1, 2, 5, 7, 13, 7},
+        {&RealFileCorpus::Jpeg(), Picture::FORMAT_JPEG, 4, 9, 0, 0, 32, 4},
+    };
+    for (uint16_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Picture* pPicture = pWorksheet->GetPictureByIndex(i);
+        const Expected& want = expected[i];
+        EXPECT_EQ(pPicture->GetFormat(), want.nFormat);
+        EXPECT_EQ(std::vector<uint8_t>(pPicture->GetData(), pPicture->GetData() + pPicture->GetDataSize()),
+                  *want.pBytes);
+        EXPECT_EQ(pPicture->GetX(), want.nX);
+        EXPECT_EQ(pPicture->GetY(), want.nY);
+        // The anchor keeps 1/1024 of a column and 1/256 of a row: a pixel either way.
+        EXPECT_NEAR(pPicture->GetSubX(), want.nSubX, 1);
+        EXPECT_NEAR(pPicture->GetSubY(), want.nSubY, 1);
+        EXPECT_NEAR(pPicture->GetWidth(), want.nWidth, 1);
+        EXPECT_NEAR(pPicture->GetHeight(), want.nHeight, 1);
+    }
+}
+
+// The corpus holds every record kind the loader has to meet in other
+// programs' files; a writer that stops emitting one makes this fail, not the
+// coverage silently shrink.
+TEST(RealFileCorpusCoverage, HoldsTheRecordsOtherWritersEmit)
+{
+    std::map<std::string, unsigned> recordCountMap;
+    unsigned nPadding = 0;
+    for (const RealFileCorpus::File& file : RealFileCorpus::Files()) {
+        std::istringstream lines(TestSupport::RunPythonTool("biff_record_census.py", {RealFileCorpus::Path(file.sName)}));
+        std::string sType;
+        unsigned nDepth = 0, nCount = 0;
+        while (lines >> sType) {
+            if (sType == "padding") {
+                lines >> nCount;
+                nPadding = std::max(nPadding, nCount);
+                continue;
+            }
+            lines >> nDepth >> nCount;
+            recordCountMap[sType + "/" + std::to_string(nDepth)] += nCount;
+        }
+    }
+    const char* const szRecords[] = {
+        "027E/1",  // RK
+        "00BD/1",  // MULRK
+        "00BE/1",  // MULBLANK
+        "003C/1",  // CONTINUE (of the SST)
+        "0092/1",  // PALETTE
+        "0204/1",  // LABEL
+        "00D6/1",  // RSTRING
+        "0207/1",  // STRING
+        "04BC/1",  // SHRFMLA
+        "0017/1",  // EXTERNSHEET
+        "00EB/1",  // MSODRAWINGGROUP
+        "00EC/1",  // MSODRAWING
+        "0809/2",  // BOF of an embedded chart
+        "020B/1",  // INDEX
+    };
+    for (const char* szRecord : szRecords)
+        EXPECT_GT(recordCountMap[szRecord], 0u) << szRecord;
+    EXPECT_GT(recordCountMap["0031/1"], 4u * RealFileCorpus::Files().size()) << "FONT";
+    EXPECT_GT(nPadding, 0u) << "zero bytes after the last EOF";
+}
+
+}  // namespace
