@@ -5,18 +5,46 @@ include(GoogleTest)
 
 find_program(QUILLMARSH_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
+# The Apache POI program that judges saved files (tests/tools/PoiOracle.java),
+# compiled against Debian's POI jars into the build tree.
+find_package(Java 11 REQUIRED COMPONENTS Runtime Development)
+set(QUILLMARSH_POI_JARS)
+foreach(jar poi commons-collections4 commons-math3 commons-codec commons-logging)
+    find_file(QUILLMARSH_JAR_${jar} ${jar}.jar PATHS /usr/share/java NO_DEFAULT_PATH REQUIRED)
+    list(APPEND QUILLMARSH_POI_JARS ${QUILLMARSH_JAR_${jar}})
+endforeach()
+set(QUILLMARSH_POI_CLASSES ${CMAKE_BINARY_DIR}/poi-oracle)
+string(REPLACE ";" ":" QUILLMARSH_POI_COMPILE_CLASSPATH "${QUILLMARSH_POI_JARS}")
+set(QUILLMARSH_POI_CLASSPATH "${QUILLMARSH_POI_CLASSES}:${QUILLMARSH_POI_COMPILE_CLASSPATH}")
+add_custom_command(
+    OUTPUT ${QUILLMARSH_POI_CLASSES}/PoiOracle.class
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLMARSH_POI_CLASSES}
+    COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -nowarn -d ${QUILLMARSH_POI_CLASSES}
+            -cp ${QUILLMARSH_POI_COMPILE_CLASSPATH} ${CMAKE_SOURCE_DIR}/tests/tools/PoiOracle.java
+    DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/PoiOracle.java
+    COMMENT "Compiling the POI oracle"
+    VERBATIM)
+add_custom_target(poi_oracle ALL DEPENDS ${QUILLMARSH_POI_CLASSES}/PoiOracle.class)
+
 foreach(suite model storage Formula Biff)
     file(GLOB_RECURSE suite_sources CONFIGURE_DEPENDS tests/${suite}/*.cpp)
     if(NOT suite_sources)
         continue()
     endif()
     set(target ${suite}_tests)
+    if(suite STREQUAL "Biff")
+        # The whole-file tests save workbooks with pictures.
+        list(APPEND suite_sources tests/model/ImageFixtures.cpp)
+    endif()
     add_executable(${target} ${suite_sources} tests/TestSupport.cpp)
+    add_dependencies(${target} poi_oracle)
     target_include_directories(${target} PRIVATE tests)
     target_compile_options(${target} PRIVATE ${QUILLMARSH_WARNINGS})
     target_compile_definitions(${target} PRIVATE
         QUILLMARSH_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        QUILLMARSH_PYTHON="${QUILLMARSH_SYSTEM_PYTHON}")
+        QUILLMARSH_PYTHON="${QUILLMARSH_SYSTEM_PYTHON}"
+        QUILLMARSH_JAVA="${Java_JAVA_EXECUTABLE}"
+        QUILLMARSH_POI_CLASSPATH="${QUILLMARSH_POI_CLASSPATH}")
     target_link_libraries(${target} PRIVATE Ledgerkite GTest::gtest_main)
     if(suite STREQUAL "Biff")
         # The real-file tests hand pictures to other programs' writers.
