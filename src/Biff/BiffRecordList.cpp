@@ -4,9 +4,36 @@
 #include <memory>
 
 #include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BofRecord.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
+
+// Delegating to the empty list makes the object whole before the first
+// record is read, so a failed check while reading runs the destructor and
+// frees every record read so far.
+BiffRecordList::BiffRecordList(BofRecord* pBofRecord, Stream* pStream) : BiffRecordList()
+{
+    AddRecord(pBofRecord);
+    const bool bGlobals = pBofRecord->GetBofType() == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS;
+    // Every pass reads at least a record header, so the loop ends with the
+    // stream at the latest.
+    uint32_t nDepth = 1;
+    while (nDepth != 0) {
+        const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
+        if (!LK_CHECK(nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK))
+            return;
+        BiffRecord* pBiffRecord = BiffRecord::CreateFromStream(pStream);
+        AddRecord(pBiffRecord);
+        const uint16_t nType = pBiffRecord->GetType();
+        if (bGlobals && !LK_CHECK_TEXT(nType != BiffRecord::TYPE_FILEPASS, "encrypted workbook"))
+            return;
+        if (nType == BiffRecord::TYPE_BOF)
+            ++nDepth;
+        else if (nType == BiffRecord::TYPE_EOF)
+            --nDepth;
+    }
+}
 
 BiffRecordList::~BiffRecordList()
 {

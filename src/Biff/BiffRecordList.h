@@ -6,12 +6,19 @@
 namespace Ledgerkite {
 
 class BiffRecord;
+class BofRecord;
 class Stream;
 
 // The records of one substream, BOF to EOF, in stream order; the list owns them.
 class BiffRecordList {
 public:
     BiffRecordList() = default;
+    // Reads the substream that pBofRecord opens, up to the EOF that closes it;
+    // substreams nested inside (embedded charts) stay in the list with all
+    // their records. The list owns pBofRecord from the call on. A globals
+    // substream holding FILEPASS fails "encrypted workbook" before the records
+    // behind it, which are encrypted, are decoded.
+    BiffRecordList(BofRecord* pBofRecord, Stream* pStream);
     ~BiffRecordList();
 
     BiffRecordList(const BiffRecordList&) = delete;

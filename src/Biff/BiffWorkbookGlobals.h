@@ -4,13 +4,19 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Biff/BiffRecordList.h"
+#include "Biff/CopyBudget.h"
 #include "model/WorkbookGlobals.h"
 
 namespace Ledgerkite {
 
+class BofRecord;
 class MsoDrawingGroupRecord;
+class OfficeArtContainerRecord;
+class Stream;
+class Style;
 
 // The globals of a loaded workbook: the model's WorkbookGlobals plus what the
 // file layer keeps beside them: the records of the globals substream, the
@@ -40,11 +46,43 @@ public:
     // such a worksheet keeps the empty name it starts with.
     std::string PopWorksheetName();
 
+    // Reading a globals substream.
+    // Reads the substream that pBofRecord (of type 5, owned from the call on)
+    // opens, with the stream standing just behind it, and rebuilds the shared
+    // strings, the worksheet names, the styles and the worksheet ranges.
+    BiffWorkbookGlobals(BofRecord* pBofRecord, Stream* pStream);
+    // The style of cell XF nXfIndex; NULL for a style XF (0-14) and for an XF
+    // that made no style, so that such a cell keeps the style it has.
+    Style* GetStyleByXfIndex(uint16_t nXfIndex) const;
+    // Whether a BOUNDSHEET name is left for PopWorksheetName.
+    bool HasWorksheetName() const { return !m_worksheetNameQueue.empty(); }
+    // The picture store of the drawing group, NULL when there is none.
+    const OfficeArtContainerRecord* GetBStoreContainerRecord() const { return m_pBStoreContainerRecord; }
+    // Whether 3-D references through XTI nIxti point into another workbook
+    // (their SUPBOOK is not this workbook's own).
+    bool IsExternalWorksheetRange(uint16_t nIxti) const;
+    // Counts text and picture bytes a load copies into the model; false,
+    // after a failed check, past the bound for this file.
+    bool ChargeCopiedBytes(uint64_t nBytes) { return m_copyBudget.Charge(nBytes); }
+
 private:
+    void ReadRecords();
+    void ReadSharedStrings(BiffRecord* pBiffRecord);
+    void ReadExternSheet(BiffRecord* pBiffRecord);
+    void FindBStore();
+
     // Owns every record of the substream, the drawing group record included.
     std::unique_ptr<BiffRecordList> m_pBiffRecordList;
     std::deque<std::string> m_worksheetNameQueue;
     MsoDrawingGroupRecord* m_pMsoDrawingGroupRecord = nullptr;
+
+    // Read with the substream.
+    const OfficeArtContainerRecord* m_pBStoreContainerRecord = nullptr;
+    // Per SUPBOOK in file order: whether it stands for this workbook.
+    std::vector<bool> m_bInternalSupBookVector;
+    // Per entry of m_worksheetRangeVector.
+    std::vector<bool> m_bExternalWorksheetRangeVector;
+    CopyBudget m_copyBudget;
 };
 
 }  // namespace Ledgerkite

@@ -8,6 +8,9 @@
 
 namespace Ledgerkite {
 
+class BiffWorkbookGlobals;
+class BofRecord;
+class Stream;
 class Workbook;
 
 // The class of every worksheet: the model's Worksheet plus what the file
@@ -20,6 +23,12 @@ public:
     // A new, empty worksheet of the workbook.
     explicit BiffWorksheet(Workbook* pOwner);
     ~BiffWorksheet() override;
+
+    // Reading a worksheet substream.
+    // Reads the substream that pBofRecord (of type 0x10, owned from the call
+    // on) opens, with the stream standing just behind it, into a worksheet of
+    // pOwner, whose globals pGlobals are already read. The caller appends it.
+    BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, BofRecord* pBofRecord, Stream* pStream);
 
     void SetStreamSize(uint32_t nStreamSize) { m_nStreamSize = nStreamSize; }
     uint32_t GetStreamSize() const { return m_nStreamSize; }

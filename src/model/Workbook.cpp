@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Biff/BiffWorksheet.h"
+#include "Biff/WorkbookLoader.h"
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
@@ -42,6 +43,22 @@ void Workbook::Clear()
     m_pImplementation->DeleteContents();
     m_pImplementation->SetWorkbookGlobals(new WorkbookGlobals());
     CreateWorksheet();
+}
+
+bool Workbook::Load(const char* szPath)
+{
+    m_pImplementation->DeleteContents();
+    bool bLoaded = false;
+    try {
+        bLoaded = WorkbookLoader(this).Load(szPath);
+    } catch (...) {
+        // Half a workbook, perhaps without globals, must not outlive the failure.
+        Clear();
+        throw;
+    }
+    if (!bLoaded)
+        Clear();
+    return bLoaded;
 }
 
 uint16_t Workbook::GetNumWorksheet() const

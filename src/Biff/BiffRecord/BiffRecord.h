@@ -31,6 +31,7 @@ public:
     static constexpr uint16_t TYPE_SELECTION = 0x001D;
     static constexpr uint16_t TYPE_DATE_1904 = 0x0022;
     static constexpr uint16_t TYPE_EXTERN_NAME = 0x0023;
+    static constexpr uint16_t TYPE_FILEPASS = 0x002F;
     static constexpr uint16_t TYPE_FONT = 0x0031;
     static constexpr uint16_t TYPE_CONTINUE = 0x003C;
     static constexpr uint16_t TYPE_WINDOW1 = 0x003D;
@@ -48,6 +49,7 @@ public:
     static constexpr uint16_t TYPE_MULRK = 0x00BD;
     static constexpr uint16_t TYPE_MULBLANK = 0x00BE;
     static constexpr uint16_t TYPE_MMS = 0x00C1;
+    static constexpr uint16_t TYPE_RSTRING = 0x00D6;
     static constexpr uint16_t TYPE_DBCELL = 0x00D7;
     static constexpr uint16_t TYPE_BOOK_BOOL = 0x00DA;
     static constexpr uint16_t TYPE_XF = 0x00E0;
@@ -68,7 +70,9 @@ public:
     static constexpr uint16_t TYPE_DIMENSION = 0x0200;
     static constexpr uint16_t TYPE_BLANK = 0x0201;
     static constexpr uint16_t TYPE_NUMBER = 0x0203;
+    static constexpr uint16_t TYPE_LABEL = 0x0204;
     static constexpr uint16_t TYPE_BOOLERR = 0x0205;
+    static constexpr uint16_t TYPE_STRING = 0x0207;
     static constexpr uint16_t TYPE_ROW = 0x0208;
     static constexpr uint16_t TYPE_WINDOW2 = 0x023E;
     static constexpr uint16_t TYPE_RK = 0x027E;
@@ -118,6 +122,11 @@ public:
     // MSODRAWINGGROUP records too). Data reaching past the stream's size fails a check.
     BiffRecord(const BiffRecordHeader& header, Stream* pStream);
     virtual ~BiffRecord();
+
+    // Reads the record at the stream's position with the reader of its
+    // type's class (a plain BiffRecord for a type without one) and leaves the
+    // stream at the next record it did not absorb. The caller owns the result.
+    static BiffRecord* CreateFromStream(Stream* pStream);
 
     BiffRecord(const BiffRecord&) = delete;
     BiffRecord& operator=(const BiffRecord&) = delete;

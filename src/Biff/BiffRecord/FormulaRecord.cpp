@@ -34,8 +34,18 @@ Formula* FormulaRecord::CreateFormula(WorkbookGlobals* pGlobals) const
 {
     // The reader constructor has checked that rgce lies inside the data; the
     // view keeps a handler that carried on past that check inside it too.
-    const ByteView rgce = GetDataView().GetSubView(sizeof(DataStruct), GetParsedExpressionSize());
+    const ByteView rgce = GetParsedExpression();
     return new Formula(rgce.GetData(), static_cast<uint16_t>(rgce.GetSize()), pGlobals);
+}
+
+ByteView FormulaRecord::GetParsedExpression() const
+{
+    return GetDataView().GetSubView(sizeof(DataStruct), GetParsedExpressionSize());
+}
+
+ByteView FormulaRecord::GetCachedResult() const
+{
+    return GetDataView().GetSubView(offsetof(DataStruct, val), sizeof(uint64_t));
 }
 
 uint16_t FormulaRecord::GetParsedExpressionSize() const

@@ -23,6 +23,13 @@ public:
     // the context of its worksheet-qualified references.
     Formula* CreateFormula(WorkbookGlobals* pGlobals) const;
 
+    // The cce bytes of rgce, as CreateFormula decodes them.
+    ByteView GetParsedExpression() const;
+    // The 8 bytes of the cached result: a double, or when its bytes 6 and 7
+    // are FF FF, a result kind in byte 0 (text, boolean, error, empty text)
+    // with a boolean's or error's value in byte 2.
+    ByteView GetCachedResult() const;
+
 private:
 #pragma pack(push, 1)
     struct DataStruct {

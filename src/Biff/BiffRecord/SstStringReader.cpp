@@ -46,6 +46,21 @@ void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
     }
 }
 
+bool SstStringReader::ReadXLUnicodeString(uint32_t nPosition, std::string& sText)
+{
+    const bool bHeaderHeld = m_data.Holds(nPosition, SstRecord::STRING_HEADER_SIZE);
+    LK_ASSERT(bHeaderHeld);
+    if (!bHeaderHeld)
+        return false;
+    const ByteView header = m_data.GetSubView(nPosition, SstRecord::STRING_HEADER_SIZE);
+    m_nPosition = nPosition + SstRecord::STRING_HEADER_SIZE;
+    if (!ReadCharacters(header.GetUint16(0), GetHighByte(header)))
+        return false;
+    sText.clear();
+    utf8::utf16to8(m_codeUnits.begin(), m_codeUnits.end(), std::back_inserter(sText));
+    return true;
+}
+
 bool SstStringReader::ReadString(std::string& sText)
 {
     const bool bHeaderHeld = m_data.Holds(m_nPosition, SstRecord::STRING_HEADER_SIZE);

@@ -26,6 +26,11 @@ public:
     // that ends early or is damaged fails a check; with a handler that carries
     // on, decoding stops at the damage and the strings read so far stay.
     void ReadStrings(std::vector<std::string>& stringVector);
+    // Reads the XLUnicodeString at nPosition (cch, flags, characters, no runs
+    // or phonetic block) as LABEL, RSTRING and STRING records hold it, its
+    // characters continued the same way. False after a failed check when the
+    // data does not hold it.
+    bool ReadXLUnicodeString(uint32_t nPosition, std::string& sText);
 
 private:
     bool ReadString(std::string& sText);

@@ -26,4 +26,10 @@ SupBookRecord::SupBookRecord(const BiffRecordHeader& header, Stream* pStream) : 
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_SUP_BOOK);
 }
 
+bool SupBookRecord::IsInternal() const
+{
+    const ByteView data = GetDataView();
+    return data.Holds(OFFSET_CCH, 2) && data.GetUint16(OFFSET_CCH) == CCH_SELF_REFERENCE;
+}
+
 }  // namespace Ledgerkite

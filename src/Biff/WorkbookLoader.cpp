@@ -1,0 +1,145 @@
+#include "Biff/WorkbookLoader.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BiffRecordHeader.h"
+#include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffWorksheet.h"
+#include "model/ReportAssertFailure.h"
+#include "model/Workbook.h"
+#include "model/WorkbookImplementation.h"
+#include "storage/Stream.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint32_t SECTOR_SIZE = 512;
+const uint32_t SHORT_SECTOR_SIZE = 64;
+const uint32_t SHORT_STREAM_CUTOFF = 4096;
+const char* const WORKBOOK_STREAM_NAME = "Workbook";
+
+// Padding is looked for in pieces of this size.
+const uint32_t PADDING_PIECE_SIZE = 4096;
+
+}  // namespace
+
+WorkbookLoader::WorkbookLoader(Workbook* pWorkbook)
+    : m_pWorkbook(pWorkbook), m_compoundFile(SECTOR_SIZE, SHORT_SECTOR_SIZE, SHORT_STREAM_CUTOFF)
+{
+}
+
+bool WorkbookLoader::Load(const char* szPath)
+{
+    if (!OpenWorkbookStream(szPath))
+        return false;
+    if (!ReadSubstreams())
+        return false;
+    EnsureWorksheet();
+    return true;
+}
+
+bool WorkbookLoader::OpenWorkbookStream(const char* szPath)
+{
+    if (!m_compoundFile.Load(szPath))
+        return false;
+    m_pStream = m_compoundFile.GetStream(WORKBOOK_STREAM_NAME);
+    if (m_pStream == nullptr)
+        return false;
+    m_pStream->Seek(0);
+    return true;
+}
+
+bool WorkbookLoader::ReadSubstreams()
+{
+    while (m_pStream->GetOffset() < m_pStream->GetSize() && !IsAtPadding()) {
+        std::unique_ptr<BiffRecord> pBiffRecord(BiffRecord::CreateFromStream(m_pStream));
+        // Every record at this level opens a substream.
+        if (!LK_CHECK_TEXT(pBiffRecord->GetType() == BiffRecord::TYPE_BOF, "false"))
+            return false;
+        if (!ReadSubstream(static_cast<BofRecord*>(pBiffRecord.release())))
+            return false;
+    }
+    // A stream without globals has nothing the worksheets could refer to.
+    return m_pGlobals != nullptr;
+}
+
+bool WorkbookLoader::IsAtPadding()
+{
+    // A record header of zeros is never a BOF: either padding begins or the
+    // record fails as any other one outside a substream.
+    const uint32_t nOffset = m_pStream->GetOffset();
+    std::vector<uint8_t> piece;
+    for (uint32_t nLeft = GetStreamBytesLeft(m_pStream); nLeft != 0;) {
+        const uint32_t nPieceSize = piece.empty() ? std::min(nLeft, BiffRecordHeader::SIZE_ON_DISK)
+                                                  : std::min(nLeft, PADDING_PIECE_SIZE);
+        piece.assign(nPieceSize, 0);
+        m_pStream->Read(nPieceSize, piece.data());
+        nLeft -= nPieceSize;
+        if (std::any_of(piece.begin(), piece.end(), [](uint8_t nByte) { return nByte != 0; })) {
+            m_pStream->Seek(nOffset);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WorkbookLoader::ReadSubstream(BofRecord* pBofRecord)
+{
+    const uint16_t nBofType = pBofRecord->GetBofType();
+    if (nBofType == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS) {
+        ReadGlobals(pBofRecord);
+        return true;
+    }
+    if (nBofType == BofRecord::BOF_TYPE_WORKSHEET) {
+        // A worksheet needs the globals in front of it; such a stream is refused whole.
+        if (m_pGlobals == nullptr) {
+            delete pBofRecord;
+            return false;
+        }
+        ReadWorksheet(pBofRecord);
+        return true;
+    }
+    // Chart sheets, macro sheets and the like are not read.
+    delete pBofRecord;
+    LK_ASSERT_TEXT(false, "false");
+    return false;
+}
+
+void WorkbookLoader::ReadGlobals(BofRecord* pBofRecord)
+{
+    // Loaded cells name the styles of the first globals: a second one would
+    // replace them under the worksheets already read.
+    if (!LK_CHECK_TEXT(m_pGlobals == nullptr, "second workbook-globals substream")) {
+        delete pBofRecord;
+        return;
+    }
+    m_pGlobals = new BiffWorkbookGlobals(pBofRecord, m_pStream);
+    m_pWorkbook->GetImplementation()->SetWorkbookGlobals(m_pGlobals);
+}
+
+void WorkbookLoader::ReadWorksheet(BofRecord* pBofRecord)
+{
+    WorkbookImplementation* pWorkbook = m_pWorkbook->GetImplementation();
+    const size_t nNumWorksheet = pWorkbook->GetWorksheetVector().size();
+    if (!LK_CHECK(nNumWorksheet < WorkbookImplementation::MAX_NUM_WORKSHEET)) {
+        delete pBofRecord;
+        return;
+    }
+    std::unique_ptr<BiffWorksheet> pWorksheet(
+        new BiffWorksheet(m_pWorkbook, m_pGlobals, pBofRecord, m_pStream));
+    if (pWorkbook->AppendWorksheet(pWorksheet.get()))
+        pWorksheet.release();
+}
+
+void WorkbookLoader::EnsureWorksheet()
+{
+    if (m_pWorkbook->GetNumWorksheet() == 0)
+        m_pWorkbook->CreateWorksheet();
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "storage/CompoundFile.h"
+
+namespace Ledgerkite {
+
+class BiffWorkbookGlobals;
+class BofRecord;
+class Stream;
+class Workbook;
+
+// Reads an .xls file into a workbook that holds nothing yet: the compound
+// file, its stream "Workbook", then that stream's substreams in file order,
+// the globals first and a worksheet for each worksheet substream.
+class WorkbookLoader {
+public:
+    explicit WorkbookLoader(Workbook* pWorkbook);
+
+    // True when the stream was read to its end. False when the file is no
+    // compound file, has no stream "Workbook", or the stream has no globals
+    // substream in front of its worksheets; the caller then resets the
+    // workbook, as it does when a check fails.
+    bool Load(const char* szPath);
+
+private:
+    bool OpenWorkbookStream(const char* szPath);
+    bool ReadSubstreams();
+    // Whether only zero bytes are left: padding some writers put behind the last EOF.
+    bool IsAtPadding();
+    bool ReadSubstream(BofRecord* pBofRecord);
+    void ReadGlobals(BofRecord* pBofRecord);
+    void ReadWorksheet(BofRecord* pBofRecord);
+    // The model keeps at least one worksheet, also for a file that has none.
+    void EnsureWorksheet();
+
+    Workbook* m_pWorkbook;
+    CompoundFile m_compoundFile;
+    Stream* m_pStream = nullptr;
+    // Owned by the workbook once read.
+    BiffWorkbookGlobals* m_pGlobals = nullptr;
+};
+
+}  // namespace Ledgerkite
