@@ -46,10 +46,6 @@ foreach(suite model storage Formula Biff)
         QUILLMARSH_JAVA="${Java_JAVA_EXECUTABLE}"
         QUILLMARSH_POI_CLASSPATH="${QUILLMARSH_POI_CLASSPATH}")
     target_link_libraries(${target} PRIVATE Ledgerkite GTest::gtest_main)
-    if(suite STREQUAL "Biff")
-        # The real-file tests hand pictures to other programs' writers.
-        target_sources(${target} PRIVATE tests/model/ImageFixtures.cpp)
-    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 600)
 endforeach()

@@ -1,12 +1,12 @@
 #include "Biff/RealFileCorpus.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "Biff/OracleTools.h"
 #include "TestSupport.h"
 #include "model/ImageFixtures.h"
 
@@ -31,16 +31,13 @@ std::string CorpusPath(const std::string& sName)
     return Directory() + "/" + sName;
 }
 
-// LibreOffice converts the flat document with a profile of its own, so runs in
-// parallel never share one.
-void ConvertWithLibreOffice(const std::string& sSource, const std::string& sTarget)
+// The pictures as files, for the writers that read them from disk.
+std::pair<std::string, std::string> PictureFiles()
 {
-    const std::string sOut = CorpusPath("libreoffice-out");
-    RunCommand("soffice --headless --norestore " + ShellQuote("-env:UserInstallation=file://" + CorpusPath("lo-profile")) +
-               " --convert-to 'xls:MS Excel 97' --outdir " + ShellQuote(sOut) + " " + ShellQuote(sSource) + " 2>&1");
-    const std::string sConverted =
-        sOut + "/" + std::filesystem::path(sSource).stem().string() + ".xls";
-    std::filesystem::rename(sConverted, sTarget);
+    const std::string sPng = CorpusPath("picture.png"), sJpeg = CorpusPath("picture.jpg");
+    TestSupport::WriteFile(sPng, Png());
+    TestSupport::WriteFile(sJpeg, Jpeg());
+    return {sPng, sJpeg};
 }
 
 void Write(const std::string& sName, const std::string& sPath)
@@ -50,19 +47,19 @@ void Write(const std::string& sName, const std::string& sPath)
     } else if (sName == "crafted") {
         TestSupport::RunPythonTool("corpus_craft.py", {Path("xlwt"), sPath});
     } else if (sName == "writeexcel") {
-        const std::string sPng = CorpusPath("picture.png"), sJpeg = CorpusPath("picture.jpg");
-        TestSupport::WriteFile(sPng, Png());
-        TestSupport::WriteFile(sJpeg, Jpeg());
-        RunCommand("perl " + ShellQuote(TOOLS + "corpus_writeexcel.pl") + " " + ShellQuote(sPath) + " " +
-                   ShellQuote(sPng) + " " + ShellQuote(sJpeg));
+        const auto [sPng, sJpeg] = PictureFiles();
+        OracleTools::Run({"perl", TOOLS + "corpus_writeexcel.pl", sPath, sPng, sJpeg});
     } else if (sName == "libreoffice") {
         const std::string sFods = CorpusPath("document.fods");
         TestSupport::RunPythonTool("corpus_fods.py", {sFods});
-        ConvertWithLibreOffice(sFods, sPath);
+        OracleTools::LibreOfficeConvert("xls:MS Excel 97", sFods, sPath);
     } else if (sName == "gnumeric") {
         const std::string sOds = CorpusPath("document.ods");
         TestSupport::RunPythonTool("corpus_fods.py", {sOds, "ods"});
-        RunCommand("ssconvert " + ShellQuote(sOds) + " " + ShellQuote(sPath) + " 2>&1");
+        OracleTools::SsConvert(sOds, sPath);
+    } else if (sName == "poi") {
+        const auto [sPng, sJpeg] = PictureFiles();
+        OracleTools::PoiWriteSample(sPath, sPng, sJpeg);
     } else {
         throw std::invalid_argument("no writer for " + sName);
     }
@@ -84,12 +81,19 @@ const std::vector<File>& Files()
 {
     static const std::vector<File> files = {
         {"xlwt", {}},
-        {"crafted", {{2, 10, 2}, {2, 11, 2}, {2, 12, 2}, {2, 13, 2}, {2, 14, 2}, {2, 15, 2}, {2, 16, 2}, {2, 17, 2}}},
+        {"crafted",
+         {{2, 10, 2}, {2, 11, 2}, {2, 12, 2}, {2, 13, 2}, {2, 14, 2}, {2, 15, 2}, {2, 16, 2}, {2, 17, 2}}},
         {"writeexcel", {}},
         {"libreoffice", {{1, 22, 0}, {1, 22, 1}}},
         {"gnumeric", {{1, 22, 0}, {1, 22, 1}}},
+        {"poi", {}},
     };
     return files;
+}
+
+void PrintTo(const File& file, std::ostream* pStream)
+{
+    *pStream << file.sName;
 }
 
 const std::string& Path(const std::string& sName)
@@ -156,39 +160,13 @@ XlrdBook ReadWithXlrd(const std::string& sPath)
             unsigned nValue = 0;
             words >> nSheet >> nFirst >> nValue;
             auto& sizeMap = sWhat == "colwidth" ? book.columnWidthMap : book.rowHeightMap;
-            sizeMap[{static_cast<uint16_t>(nSheet), static_cast<uint16_t>(nFirst)}] = static_cast<uint16_t>(nValue);
+            sizeMap[{static_cast<uint16_t>(nSheet), static_cast<uint16_t>(nFirst)}] =
+                static_cast<uint16_t>(nValue);
         } else {
             ADD_FAILURE() << "unexpected line from xlrd_cell_dump.py: " << sLine;
         }
     }
     return book;
-}
-
-std::string ShellQuote(const std::string& sText)
-{
-    std::string sQuoted = "'";
-    for (char c : sText) {
-        if (c == '\'')
-            sQuoted += "'\\''";
-        else
-            sQuoted += c;
-    }
-    return sQuoted + "'";
-}
-
-std::string RunCommand(const std::string& sCommand)
-{
-    FILE* pPipe = popen(sCommand.c_str(), "r");
-    if (pPipe == nullptr)
-        throw std::runtime_error("popen failed");
-    std::string sOutput;
-    char buffer[4096];
-    size_t nRead;
-    while ((nRead = fread(buffer, 1, sizeof(buffer), pPipe)) > 0)
-        sOutput.append(buffer, nRead);
-    const int nStatus = pclose(pPipe);
-    EXPECT_EQ(nStatus, 0) << sCommand << "\n" << sOutput;
-    return sOutput;
 }
 
 }  // namespace RealFileCorpus

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -16,13 +17,15 @@ typedef std::tuple<uint16_t, uint16_t, uint16_t> Position;
 // A workbook written by an independent program.
 struct File {
     std::string sName;
-    // FORMULA cells whose expression another program cannot evaluate either (a
-    // shared-formula reference with no shared formula, a reference into another
-    // workbook): the load keeps their cached results as plain values.
+    // FORMULA cells whose expression the model cannot hold (a shared formula, a
+    // constant error, a reference into another workbook): the load keeps their
+    // cached results as plain values.
     std::set<Position> cachedFormulaSet;
 };
 
 const std::vector<File>& Files();
+// Test names show the file's name.
+void PrintTo(const File& file, std::ostream* pStream);
 
 // The path of the file, written on first use (once per test program) by the
 // program it is named after.
@@ -58,10 +61,5 @@ struct XlrdBook {
 };
 
 XlrdBook ReadWithXlrd(const std::string& sPath);
-
-// Runs a shell command and returns its standard output; fails the test on a
-// non-zero exit.
-std::string RunCommand(const std::string& sCommand);
-std::string ShellQuote(const std::string& sText);
 
 }  // namespace RealFileCorpus

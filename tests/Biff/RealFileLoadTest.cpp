@@ -4,6 +4,8 @@
 // python3-xlrd reads from the same files.
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Biff/OracleTools.h"
 #include "Biff/RealFileCorpus.h"
 #include "TestSupport.h"
 #include "model/Cell.h"
@@ -87,7 +90,45 @@ int UnderlineFromXlrd(int nUnderlineType)
 // Font heights are twips; the model keeps whole pixels within its size range.
 int SizeFromTwips(int nTwips)
 {
-    return std::clamp(std::min(nTwips / 15, 255), static_cast<int>(Style::MIN_SIZE), static_cast<int>(Style::MAX_SIZE));
+    return std::clamp(std::min(nTwips / 15, 255), static_cast<int>(Style::MIN_SIZE),
+                      static_cast<int>(Style::MAX_SIZE));
+}
+
+// Formula text with the differences two printers of one expression may show
+// removed: "=", spaces and parentheses dropped (this printer adds the ones that
+// keep another program's precedence under its left-to-right evaluation) and
+// number literals printed as doubles. Text inside double quotes is kept.
+std::string ComparableFormula(const std::string& sFormula)
+{
+    std::string sComparable;
+    bool bInText = false;
+    for (size_t i = sFormula.front() == '=' ? 1 : 0; i < sFormula.size(); ++i) {
+        const char c = sFormula[i];
+        if (c == '"')
+            bInText = !bInText;
+        if (bInText || c == '"') {
+            sComparable += c;
+            continue;
+        }
+        if (c == ' ' || c == '(' || c == ')')
+            continue;
+        const bool bAfterName =
+            !sComparable.empty() && (std::isalnum(static_cast<unsigned char>(sComparable.back())) ||
+                                     sComparable.back() == '$' || sComparable.back() == '_');
+        if (!bAfterName && (std::isdigit(static_cast<unsigned char>(c)) || c == '.')) {
+            char* pEnd = nullptr;
+            const double fValue = std::strtod(sFormula.c_str() + i, &pEnd);
+            if (pEnd != sFormula.c_str() + i) {
+                char buffer[32];
+                std::snprintf(buffer, sizeof(buffer), "%.17g", fValue);
+                sComparable += buffer;
+                i = static_cast<size_t>(pEnd - sFormula.c_str()) - 1;
+                continue;
+            }
+        }
+        sComparable += c;
+    }
+    return sComparable;
 }
 
 class RealFileLoad : public ::testing::TestWithParam<RealFileCorpus::File> {
@@ -134,7 +175,8 @@ TEST_P(RealFileLoad, HoldsExactlyXlrdsValues)
         }
     }
     for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
-        for (const CellTable::Item item : m_workbook.GetWorksheetByIndex(nSheet)->GetImplementation()->GetCellTable()) {
+        for (const CellTable::Item item :
+             m_workbook.GetWorksheetByIndex(nSheet)->GetImplementation()->GetCellTable()) {
             const Position position(nSheet, item.coordinate.nY, item.coordinate.nX);
             EXPECT_TRUE(item.pCell->GetType() == Cell::TYPE_EMPTY || xlrdPositionSet.count(position) != 0)
                 << "a value xlrd does not read at " << PositionText(position);
@@ -174,7 +216,8 @@ TEST_P(RealFileLoad, HasXlrdsWidthsAndHeights)
             const unsigned nExpected = found == m_xlrd.columnWidthMap.end()
                                            ? Worksheet::DEFAULT_COLUMN_WIDTH
                                            : (found->second * 1789u + 32713u) / 65426u;
-            EXPECT_EQ(pWorksheet->GetColumnWidth(nColumn), nExpected) << "sheet " << nSheet << " column " << nColumn;
+            EXPECT_EQ(pWorksheet->GetColumnWidth(nColumn), nExpected)
+                << "sheet " << nSheet << " column " << nColumn;
         }
         for (uint16_t nRow = 0; nRow < 1000; ++nRow) {
             const auto found = m_xlrd.rowHeightMap.find({nSheet, nRow});
@@ -186,8 +229,55 @@ TEST_P(RealFileLoad, HasXlrdsWidthsAndHeights)
     }
 }
 
+TEST_P(RealFileLoad, FormulasMeanWhatPoiReads)
+{
+    const OracleTools::Facts poi = OracleTools::PoiDump(m_sPath);
+    unsigned nNumFormula = 0;
+    for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
+        for (const CellTable::Item item :
+             m_workbook.GetWorksheetByIndex(nSheet)->GetImplementation()->GetCellTable()) {
+            if (item.pCell->GetType() != Cell::TYPE_FORMULA)
+                continue;
+            ++nNumFormula;
+            const Position position(nSheet, item.coordinate.nY, item.coordinate.nX);
+            SCOPED_TRACE(PositionText(position));
+            const OracleTools::Fact* pPoiCell = poi.Cell(nSheet, item.coordinate.nY, item.coordinate.nX);
+            ASSERT_NE(pPoiCell, nullptr);
+            ASSERT_EQ(pPoiCell->Get("type"), "FORMULA");
+            EXPECT_EQ(ComparableFormula(item.pCell->GetFormula()), ComparableFormula(pPoiCell->Get("value")))
+                << item.pCell->GetFormula() << " and POI's " << pPoiCell->Get("value");
+        }
+    }
+    unsigned nNumXlrdFormula = 0;
+    for (const XlrdCell& xlrdCell : m_xlrd.cellVector)
+        nNumXlrdFormula += xlrdCell.sKind == "formula" && !IsCachedFormula(xlrdCell.position);
+    EXPECT_EQ(nNumFormula, nNumXlrdFormula);
+}
+
+TEST_P(RealFileLoad, PicturesHavePoisBytesAndCells)
+{
+    const OracleTools::Facts poi = OracleTools::PoiDump(m_sPath);
+    for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
+        const Worksheet* pWorksheet = m_workbook.GetWorksheetByIndex(nSheet);
+        const std::vector<const OracleTools::Fact*> poiPictures =
+            poi.All("picture", {{"sheet", std::to_string(nSheet)}});
+        ASSERT_EQ(pWorksheet->GetNumPicture(), poiPictures.size()) << "sheet " << nSheet;
+        for (uint16_t i = 0; i < pWorksheet->GetNumPicture(); ++i) {
+            const Picture* pPicture = pWorksheet->GetPictureByIndex(i);
+            const OracleTools::Fact& poiPicture = *poiPictures[i];
+            EXPECT_EQ(OracleTools::Sha256(std::vector<uint8_t>(
+                          pPicture->GetData(), pPicture->GetData() + pPicture->GetDataSize())),
+                      poiPicture.Get("sha256"));
+            EXPECT_EQ(pPicture->GetX(), poiPicture.GetInt("col1"));
+            EXPECT_EQ(pPicture->GetY(), poiPicture.GetInt("row1"));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, RealFileLoad, ::testing::ValuesIn(RealFileCorpus::Files()),
-                         [](const ::testing::TestParamInfo<RealFileCorpus::File>& info) { return info.param.sName; });
+                         [](const ::testing::TestParamInfo<RealFileCorpus::File>& info) {
+                             return info.param.sName;
+                         });
 
 // WriteExcel places the pictures at B3 (offset 5, 7 pixels, natural size) and
 // E10 (scaled 2 x 0.5); the embedded chart on the first worksheet makes none.
@@ -234,7 +324,8 @@ TEST(RealFileCorpusCoverage, HoldsTheRecordsOtherWritersEmit)
     std::map<std::string, unsigned> recordCountMap;
     unsigned nPadding = 0;
     for (const RealFileCorpus::File& file : RealFileCorpus::Files()) {
-        std::istringstream lines(TestSupport::RunPythonTool("biff_record_census.py", {RealFileCorpus::Path(file.sName)}));
+        std::istringstream lines(
+            TestSupport::RunPythonTool("biff_record_census.py", {RealFileCorpus::Path(file.sName)}));
         std::string sType;
         unsigned nDepth = 0, nCount = 0;
         while (lines >> sType) {

@@ -1,7 +1,9 @@
 // libFuzzer target: every input is loaded as an .xls file through the public
 // Workbook::Load, from a file that lives in memory. A failed check is a
-// refusal of the input; anything else that leaves Load (another exception, a
-// crash, a sanitizer report, a leak, a hang) is a finding.
+// refusal of the input, and so is text that is no valid UTF-16, which the
+// string conversions report with UTF8-CPP's own exceptions; anything else that
+// leaves Load (another exception, a crash, a sanitizer report, a leak, a hang)
+// is a finding.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utf8.h>
 
 #include "model/Workbook.h"
 
@@ -58,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         workbook.Load(szPath);
     } catch (const std::runtime_error&) {
         // A failed check: the file was refused.
+    } catch (const utf8::exception&) {
+        // A string that does not convert: refused as well.
     }
     return 0;
 }

@@ -5,7 +5,7 @@ Usage: corpus_craft.py IN OUT
 
 On the third worksheet: a shared formula over C11:C13 (FORMULA records holding
 only a reference to it, then SHRFMLA), formulas whose expression no reader can
-resolve with cached results of every kind (text in a STRING record, boolean,
+evaluate into the model with cached results of every kind (text in a STRING record, boolean,
 error, empty text), LABEL records with 8-bit and 16-bit text, an RSTRING
 with formatting runs and a BOOLERR holding an error. On the first, the first
 number cell names XF 0, a style XF. The stream keeps its size: the new records
@@ -53,10 +53,10 @@ def crafted_records():
                (SHRFMLA, struct.pack("<HHBBBB", 10, 12, 2, 2, 0, 3) + struct.pack("<H", len(shared)) + shared),
                formula(11, 2, cached_number(13.0), exp_first, True),
                formula(12, 2, cached_number(14.0), exp_first, True)]
-    # Expressions that refer to a shared formula that does not exist: only the cached result is left.
+    # A constant error value (PtgErr #N/A), which the model's formulas cannot hold: only the cached result is left.
     for row, result in ((13, cached_special(0)), (14, cached_special(1, 1)), (15, cached_special(2, 0x07)),
                         (16, cached_special(3)), (17, cached_number(-4.5))):
-        records.append(formula(row, 2, result, struct.pack("<BHH", 0x01, row, 2)))
+        records.append(formula(row, 2, result, struct.pack("<BB", 0x1C, 0x2A)))
         if row == 13:
             records.append((STRING, unicode_string("cached \u4e2d text")))
     records.append((LABEL, struct.pack("<HHH", 20, 0, XF_DEFAULT) + unicode_string("label text")))
