@@ -1,0 +1,251 @@
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Biff/BiffRecord/AxcExtRecord.h"
+#include "Biff/BiffRecord/BeginRecord.h"
+#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/BiffRecord/BraiRecord.h"
+#include "Biff/BiffRecord/ChartRecord.h"
+#include "Biff/BiffRecord/EndRecord.h"
+#include "Biff/BiffRecord/Font.h"
+#include "Biff/BiffRecord/FormulaRecord.h"
+#include "Biff/BiffRecord/LabelSstRecord.h"
+#include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
+#include "Biff/BiffRecord/NumberRecord.h"
+#include "Biff/BiffRecord/PlotAreaRecord.h"
+#include "Biff/BiffRecord/SeriesRecord.h"
+#include "Biff/BiffRecord/UnitsRecord.h"
+#include "Biff/BiffRecord/XF.h"
+#include "Biff/BiffRecordList.h"
+#include "Biff/RecordStream.h"
+#include "Biff/XlsBuilder.h"
+#include "CheckFailures.h"
+#include "TestSupport.h"
+#include "storage/Stream.h"
+
+using namespace Ledgerkite;
+using namespace TestSupport;
+
+namespace {
+
+std::unique_ptr<BiffRecord> ReadOne(const std::vector<uint8_t>& bytes)
+{
+    RecordStream stream(bytes);
+    return std::unique_ptr<BiffRecord>(BiffRecord::CreateFromStream(stream.Get()));
+}
+
+// The class and type of every record type the factory knows, in the order of
+// the record layer: a type read into the wrong class would read wrong fields.
+struct FactoryCase {
+    uint16_t nType;
+    const char* szClass;
+    uint32_t nSize = 20;
+};
+
+}  // namespace
+
+TEST(BiffRecordFactory, BuildsEveryKnownTypeWithItsOwnClass)
+{
+    // Record data long enough for every class's size checks.
+    const FactoryCase cases[] = {
+        {0x0809, "BofRecord"},
+        {0x0031, "Font"},
+        {0x00E0, "XF"},
+        {0x041E, "Format"},
+        {0x087C, "XFCRC"},
+        {0x0085, "SheetRecord"},
+        {0x0863, "BookExtRecord"},
+        {0x01AE, "SupBookRecord"},
+        {0x000E, "CalcPrecision"},
+        {0x0012, "Protect"},
+        {0x0013, "Password"},
+        {0x0019, "WinProtect"},
+        {0x0022, "Date1904"},
+        {0x003D, "Window1"},
+        {0x0040, "Backup"},
+        {0x0042, "CodePage"},
+        {0x005C, "WriteAccess"},
+        {0x008D, "HideObj"},
+        {0x009C, "BuiltInFnGroupCount"},
+        {0x00C1, "Mms"},
+        {0x00DA, "BookBool"},
+        {0x00E1, "InterfaceHdr"},
+        {0x00E2, "InterfaceEnd"},
+        {0x013D, "RRTabId"},
+        {0x0161, "DSF"},
+        {0x01AF, "Prot4Rev"},
+        {0x01B7, "RefreshAll"},
+        {0x01BC, "Prot4RevPass"},
+        {0x01C0, "Excel9File"},
+        {0x00FF, "ExtSstRecord"},
+        {0x001D, "SelectionRecord"},
+        {0x0055, "DefColWidthRecord"},
+        {0x007D, "ColInfoRecord"},
+        {0x0200, "DimensionRecord"},
+        {0x0201, "Blank"},
+        {0x0208, "RowRecord"},
+        {0x023E, "Window2Record"},
+        {0x027E, "RkRecord", 10},
+        {0x000C, "CalcCountRecord"},
+        {0x000F, "RefModeRecord"},
+        {0x0023, "ExternNameRecord"},
+        {0x0081, "WsBoolRecord"},
+        {0x00D7, "DbCellRecord"},
+        {0x0293, "StyleRecord"},
+        {0x0892, "StyleExtRecord"},
+        {0x1001, "UnitsRecord"},
+        {0x1002, "ChartRecord"},
+        {0x1003, "SeriesRecord"},
+        {0x1006, "DataFormatRecord"},
+        {0x1007, "LineFormatRecord"},
+        {0x1009, "MarkerFormatRecord"},
+        {0x100A, "AreaFormatRecord"},
+        {0x1014, "ChartFormatRecord"},
+        {0x1015, "LegendRecord"},
+        {0x1018, "LineRecord"},
+        {0x101D, "AxisRecord"},
+        {0x101E, "TickRecord"},
+        {0x101F, "ValueRangeRecord"},
+        {0x1020, "CatSerRangeRecord"},
+        {0x1021, "AxisLineRecord"},
+        {0x1025, "TextRecord"},
+        {0x1026, "FontXRecord"},
+        {0x1027, "ObjectLinkRecord"},
+        {0x1032, "FrameRecord"},
+        {0x1033, "BeginRecord"},
+        {0x1034, "EndRecord"},
+        {0x1035, "PlotAreaRecord"},
+        {0x1041, "AxisParentRecord"},
+        {0x1044, "ShtPropsRecord"},
+        {0x1045, "SerToCrtRecord"},
+        {0x1046, "AxesUsedRecord"},
+        {0x104F, "PosRecord"},
+        {0x1051, "BraiRecord"},
+        {0x1062, "AxcExtRecord"},
+    };
+    for (const FactoryCase& c : cases) {
+        SCOPED_TRACE(c.szClass);
+        // Zeros pass every fixed-size check; FONT and BOUNDSHEET read a zero-length name.
+        const std::unique_ptr<BiffRecord> pRecord =
+            ReadOne(RecordBytes(c.nType, std::vector<uint8_t>(c.nSize, 0)));
+        ASSERT_NE(pRecord, nullptr);
+        EXPECT_EQ(pRecord->GetType(), c.nType);
+        const std::string sName = typeid(*pRecord).name();
+        EXPECT_NE(sName.find(std::to_string(std::string(c.szClass).size()) + c.szClass), std::string::npos)
+            << sName;
+    }
+}
+
+TEST(BiffRecordFactory, RecordsOfTheirOwnSizeBuildTheirClass)
+{
+    // The size-checked classes the readers depend on, each with its exact data.
+    EXPECT_NE(
+        dynamic_cast<NumberRecord*>(ReadOne(RecordBytes(0x0203, CellData(1, 2, 15, DoubleBytes(2.5)))).get()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<LabelSstRecord*>(ReadOne(RecordBytes(0x00FD, CellData(1, 2, 15, Uint32Bytes(0)))).get()),
+        nullptr);
+    EXPECT_TRUE(FailsCheck([] { ReadOne(RecordBytes(0x0203, std::vector<uint8_t>(12, 0))); },
+                           "m_header.nSize == sizeof(DataStruct)"));
+}
+
+TEST(BiffRecordFactory, TypesWithoutAClassArePlainRecordsHoldingTheirData)
+{
+    for (const uint16_t nType : {uint16_t(0x0092), uint16_t(0x000A), uint16_t(0x1234), uint16_t(0x1004),
+                                 uint16_t(0x003C), uint16_t(0x0204), uint16_t(0x0207), uint16_t(0x00D6)}) {
+        SCOPED_TRACE(nType);
+        const std::unique_ptr<BiffRecord> pRecord = ReadOne(RecordBytes(nType, Hex("01 02 03")));
+        EXPECT_EQ(typeid(*pRecord), typeid(BiffRecord));
+        EXPECT_EQ(DataOf(*pRecord), Hex("01 02 03"));
+    }
+}
+
+TEST(BiffRecordFactory, CONTINUEReadAloneAbsorbsNothingAndOthersAbsorbTheirContinuations)
+{
+    const std::vector<uint8_t> continuation = RecordBytes(0x003C, Hex("AA BB"));
+    RecordStream alone(Concat({continuation, continuation}));
+    std::unique_ptr<BiffRecord> pAlone(BiffRecord::CreateFromStream(alone.Get()));
+    EXPECT_EQ(pAlone->GetDataSize(), 2u);
+    EXPECT_TRUE(pAlone->GetContinueOffsetVector().empty());
+    EXPECT_EQ(alone.Get()->GetOffset(), 6u);
+
+    Font font("Arial", 200, 0x7FFF, false, false, 0, false, 0);
+    const std::vector<uint8_t> fontBytes = RecordBytes(font);
+    RecordStream stream(Concat({fontBytes, continuation, RecordBytes(0x000A, {})}));
+    std::unique_ptr<BiffRecord> pFont(BiffRecord::CreateFromStream(stream.Get()));
+    ASSERT_NE(dynamic_cast<Font*>(pFont.get()), nullptr);
+    EXPECT_EQ(pFont->GetDataSize(), fontBytes.size() - 4 + 2);
+    EXPECT_EQ(pFont->GetContinueOffsetVector(), std::vector<uint32_t>{uint32_t(fontBytes.size() - 4)});
+    EXPECT_EQ(static_cast<Font*>(pFont.get())->GetName(), "Arial");
+    EXPECT_EQ(stream.Get()->GetOffset(), fontBytes.size() + continuation.size());
+}
+
+TEST(BiffRecordFactory, SizeFieldIsReadUnsigned)
+{
+    std::vector<uint8_t> bytes = Concat({Hex("34 12 FF FF"), std::vector<uint8_t>(0xFFFF, 0x5A)});
+    const std::unique_ptr<BiffRecord> pRecord = ReadOne(bytes);
+    EXPECT_EQ(pRecord->GetDataSize(), 65535u);
+    EXPECT_EQ(pRecord->GetData()[65534], 0x5A);
+}
+
+TEST(BiffRecordList, ReadsASubstreamWithAnEmbeddedChartUpToItsOwnEof)
+{
+    const std::vector<uint8_t> chart = Concat({
+        RecordBytes(BofRecord(0x20)),
+        RecordBytes(0x1001, Hex("00 00")),
+        RecordBytes(0x1033, {}),
+        RecordBytes(0x1003, std::vector<uint8_t>(12, 0)),
+        RecordBytes(0x003C, Hex("01 02")),
+        RecordBytes(0x1034, {}),
+        RecordBytes(0x000A, {}),
+    });
+    RecordStream stream(Concat({chart, RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))),
+                                RecordBytes(0x000A, {}), RecordBytes(BofRecord(0x10))}));
+    BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET), stream.Get());
+    ASSERT_EQ(list.GetNumRecord(), 9u);
+    EXPECT_EQ(list.GetRecordByIndex(1)->GetType(), BiffRecord::TYPE_BOF);
+    EXPECT_NE(dynamic_cast<UnitsRecord*>(list.GetRecordByIndex(2)), nullptr);
+    EXPECT_NE(dynamic_cast<BeginRecord*>(list.GetRecordByIndex(3)), nullptr);
+    // The chart record's CONTINUE is part of it.
+    EXPECT_NE(dynamic_cast<SeriesRecord*>(list.GetRecordByIndex(4)), nullptr);
+    EXPECT_EQ(list.GetRecordByIndex(4)->GetDataSize(), 14u);
+    EXPECT_NE(dynamic_cast<EndRecord*>(list.GetRecordByIndex(5)), nullptr);
+    EXPECT_EQ(list.GetRecordByIndex(6)->GetType(), BiffRecord::TYPE_EOF);
+    EXPECT_NE(dynamic_cast<NumberRecord*>(list.GetRecordByIndex(7)), nullptr);
+    EXPECT_EQ(list.GetRecordByIndex(8)->GetType(), BiffRecord::TYPE_EOF);
+    // The next substream is left unread.
+    EXPECT_EQ(GetStreamBytesLeft(stream.Get()), 20u);
+}
+
+TEST(BiffRecordList, GlobalsOfThreeRecords)
+{
+    RecordStream stream(Concat({RecordBytes(0x00E1, Hex("B0 04")), RecordBytes(0x000A, {})}));
+    BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get());
+    EXPECT_EQ(list.GetNumRecord(), 3u);
+    EXPECT_EQ(GetStreamBytesLeft(stream.Get()), 0u);
+}
+
+TEST(BiffRecordList, GlobalsHoldingFILEPASSFailBeforeTheEncryptedRecordsAreRead)
+{
+    // The SST behind it would fail its own parse if it were decoded.
+    RecordStream stream(
+        Concat({RecordBytes(0x002F, Hex("01 00 01 00 01 00")),
+                RecordBytes(0x00FC, Hex("FF FF FF 7F FF FF FF 7F 01")), RecordBytes(0x000A, {})}));
+    EXPECT_TRUE(FailsCheck(
+        [&] { BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get()); },
+        "encrypted workbook"));
+    EXPECT_EQ(stream.Get()->GetOffset(), 10u);
+}
+
+TEST(BiffRecordList, SubstreamCutShortFailsACheckAtTheEndOfTheStream)
+{
+    RecordStream stream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))));
+    EXPECT_TRUE(
+        FailsCheck([&] { BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET), stream.Get()); },
+                   "nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"));
+}
