@@ -154,7 +154,7 @@ XlrdBook ReadWithXlrd(const std::string& sPath)
             XlrdCell& cell = book.cellVector.back();
             std::string sName;
             words >> nSheet >> nFirst >> nSecond >> cell.bBold >> cell.bItalic >> cell.nUnderlineType >>
-                cell.nFontHeight >> sName;
+                cell.nFontHeight >> sName >> cell.sFontColour >> cell.sFill;
             cell.sFontName = FromHex(sName);
         } else if (sWhat == "colwidth" || sWhat == "rowheight") {
             unsigned nValue = 0;

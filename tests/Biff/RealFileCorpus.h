@@ -50,6 +50,9 @@ struct XlrdCell {
     int nUnderlineType;
     int nFontHeight;
     std::string sFontName;
+    // RRGGBB in lower-case hex, "-" for none; the fill "?" for a pattern other than solid.
+    std::string sFontColour;
+    std::string sFill;
 };
 
 struct XlrdBook {

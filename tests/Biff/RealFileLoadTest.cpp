@@ -19,6 +19,7 @@
 #include "TestSupport.h"
 #include "model/Cell.h"
 #include "model/CellTable.h"
+#include "model/Color.h"
 #include "model/Picture.h"
 #include "model/Style.h"
 #include "model/Workbook.h"
@@ -85,6 +86,16 @@ int UnderlineFromXlrd(int nUnderlineType)
     default:
         return Style::UNDERLINE_NONE;
     }
+}
+
+std::string ColourText(const Color* pColor)
+{
+    if (pColor == nullptr)
+        return "-";
+    char buffer[8];
+    std::snprintf(buffer, sizeof(buffer), "%02x%02x%02x", pColor->GetRed(), pColor->GetGreen(),
+                  pColor->GetBlue());
+    return buffer;
 }
 
 // Font heights are twips; the model keeps whole pixels within its size range.
@@ -204,6 +215,10 @@ TEST_P(RealFileLoad, HasXlrdsFonts)
         EXPECT_EQ(pStyle->GetUnderline(), UnderlineFromXlrd(xlrdCell.nUnderlineType));
         EXPECT_EQ(pStyle->GetSize(), SizeFromTwips(xlrdCell.nFontHeight));
         EXPECT_EQ(pStyle->GetFont(), xlrdCell.sFontName);
+        EXPECT_EQ(ColourText(pStyle->GetColor()), xlrdCell.sFontColour);
+        if (xlrdCell.sFill != "?") {
+            EXPECT_EQ(ColourText(pStyle->GetBackgroundColor()), xlrdCell.sFill);
+        }
     }
 }
 

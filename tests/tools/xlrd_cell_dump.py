@@ -11,9 +11,11 @@ Prints, in sheet order:
   result as xlrd reads it, as for its own kind, after ":"); a cell is a
   formula when a FORMULA record of the worksheet's own substream names it;
   text is printed as the hex digits of its UTF-8 bytes ("-" when empty);
-- per cell: "font SHEET ROW COL BOLD ITALIC UNDERLINE HEIGHT NAME" from
-  the cell's XF (BOLD is weight >= 700, UNDERLINE xlrd's underline_type,
-  HEIGHT in twips, NAME the font name's text);
+- per cell: "font SHEET ROW COL BOLD ITALIC UNDERLINE HEIGHT NAME COLOUR FILL"
+  from the cell's XF (BOLD is weight >= 700, UNDERLINE xlrd's underline_type,
+  HEIGHT in twips, NAME the font name's text, COLOUR the font colour's RRGGBB
+  from xlrd's colour map or "-" for none; FILL likewise for the pattern colour
+  of a solid fill, "-" without a fill and "?" for any other pattern);
 - "colwidth SHEET COL COLDX" per column 0-255 xlrd's COLINFO map holds;
 - "rowheight SHEET ROW MIYRW" per row xlrd's ROW map holds.
 """
@@ -49,6 +51,18 @@ def hex_text(text):
     return text.encode("utf-8").hex() or "-"
 
 
+def colour_text(book, index):
+    colour = book.colour_map.get(index)
+    return "%02x%02x%02x" % colour if colour else "-"
+
+
+def fill_text(book, xf):
+    pattern = xf.background.fill_pattern
+    if pattern == 0:
+        return "-"
+    return colour_text(book, xf.background.pattern_colour_index) if pattern == 1 else "?"
+
+
 def value_text(ctype, value):
     if ctype == xlrd.XL_CELL_TEXT:
         return "text", hex_text(value)
@@ -78,10 +92,11 @@ def main():
                 if (row, col) in formulas:
                     kind, value = "formula", kind + ":" + value
                 print("cell %d %d %d %s %s %d" % (index, row, col, kind, value, cell.xf_index))
-                font = book.font_list[book.xf_list[cell.xf_index].font_index]
-                print("font %d %d %d %d %d %d %d %s" % (
+                xf = book.xf_list[cell.xf_index]
+                font = book.font_list[xf.font_index]
+                print("font %d %d %d %d %d %d %d %s %s %s" % (
                     index, row, col, font.weight >= 700, font.italic, font.underline_type,
-                    font.height, hex_text(font.name)))
+                    font.height, hex_text(font.name), colour_text(book, font.colour_index), fill_text(book, xf)))
         for col, info in sorted(sheet.colinfo_map.items()):
             if col <= 255:
                 print("colwidth %d %d %d" % (index, col, info.width))
