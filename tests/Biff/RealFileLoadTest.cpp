@@ -337,7 +337,7 @@ TEST(RealFilePictures, WriteExcelPicturesKeepTheirBytesAndPlaces)
 TEST(RealFileCorpusCoverage, HoldsTheRecordsOtherWritersEmit)
 {
     std::map<std::string, unsigned> recordCountMap;
-    unsigned nPadding = 0;
+    unsigned nPadding = 0, nMostFonts = 0;
     for (const RealFileCorpus::File& file : RealFileCorpus::Files()) {
         std::istringstream lines(
             TestSupport::RunPythonTool("biff_record_census.py", {RealFileCorpus::Path(file.sName)}));
@@ -351,6 +351,8 @@ TEST(RealFileCorpusCoverage, HoldsTheRecordsOtherWritersEmit)
             }
             lines >> nDepth >> nCount;
             recordCountMap[sType + "/" + std::to_string(nDepth)] += nCount;
+            if (sType == "0031")
+                nMostFonts = std::max(nMostFonts, nCount);
         }
     }
     const char* const szRecords[] = {
@@ -371,7 +373,8 @@ TEST(RealFileCorpusCoverage, HoldsTheRecordsOtherWritersEmit)
     };
     for (const char* szRecord : szRecords)
         EXPECT_GT(recordCountMap[szRecord], 0u) << szRecord;
-    EXPECT_GT(recordCountMap["0031/1"], 4u * RealFileCorpus::Files().size()) << "FONT";
+    // Past four fonts the file skips FONT index 4, which a loader must not count.
+    EXPECT_GT(nMostFonts, 5u) << "FONT";
     EXPECT_GT(nPadding, 0u) << "zero bytes after the last EOF";
 }
 
