@@ -12,6 +12,7 @@
 #include "Biff/BiffRecord/SstRecord.h"
 #include "Biff/BiffRecord/SupBookRecord.h"
 #include "Biff/StyleReader.h"
+#include "Biff/WorkbookGlobalsWriter.h"
 #include "storage/Stream.h"
 
 namespace Ledgerkite {
@@ -128,6 +129,17 @@ std::string BiffWorkbookGlobals::PopWorksheetName()
     std::string sName = std::move(m_worksheetNameQueue.front());
     m_worksheetNameQueue.pop_front();
     return sName;
+}
+
+bool BiffWorkbookGlobals::Write(const WorkbookGlobals* pGlobals, std::vector<Worksheet*> worksheets,
+                                BiffRecordList* pList)
+{
+    return WorkbookGlobalsWriter(pGlobals, worksheets, pList).Write();
+}
+
+uint8_t BiffWorkbookGlobals::GetPaletteIndex(const Color* pColor)
+{
+    return WorkbookGlobalsWriter::GetPaletteIndex(pColor);
 }
 
 }  // namespace Ledgerkite

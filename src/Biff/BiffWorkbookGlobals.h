@@ -13,10 +13,12 @@
 namespace Ledgerkite {
 
 class BofRecord;
+class Color;
 class MsoDrawingGroupRecord;
 class OfficeArtContainerRecord;
 class Stream;
 class Style;
+class Worksheet;
 
 // The globals of a loaded workbook: the model's WorkbookGlobals plus what the
 // file layer keeps beside them: the records of the globals substream, the
@@ -42,8 +44,7 @@ public:
     MsoDrawingGroupRecord* GetMsoDrawingGroupRecord() const { return m_pMsoDrawingGroupRecord; }
 
     // Takes the next worksheet name, in BOUNDSHEET order; "" once every name
-    // has been taken (more worksheet substreams than BOUNDSHEET records), so
-    // such a worksheet keeps the empty name it starts with.
+    // has been taken (more worksheet substreams than BOUNDSHEET records).
     std::string PopWorksheetName();
 
     // Reading a globals substream.
@@ -64,6 +65,16 @@ public:
     // Counts text and picture bytes a load copies into the model; false,
     // after a failed check, past the bound for this file.
     bool ChargeCopiedBytes(uint64_t nBytes) { return m_copyBudget.Charge(nBytes); }
+
+    // Appends the globals substream of a save to the list, which the caller
+    // writes to the stream once every size is known. Every worksheet's
+    // substream must be built and its size stored first. False after a failed
+    // check: a drawing group or a stream position that would pass its 32-bit field.
+    static bool Write(const WorkbookGlobals* pGlobals, std::vector<Worksheet*> worksheets,
+                      BiffRecordList* pList);
+    // The nearest colour of the default palette (8-63, the first of equally
+    // near ones); 254 for no colour.
+    static uint8_t GetPaletteIndex(const Color* pColor);
 
 private:
     void ReadRecords();

@@ -1,6 +1,7 @@
 #include "Biff/BiffWorksheet.h"
 
 #include "Biff/WorksheetReader.h"
+#include "Biff/WorksheetWriter.h"
 
 namespace Ledgerkite {
 
@@ -18,5 +19,17 @@ BiffWorksheet::BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, Bo
 }
 
 BiffWorksheet::~BiffWorksheet() = default;
+
+void BiffWorksheet::Write(const BiffWorksheet* pWorksheet, WorkbookGlobals* pGlobals, BiffRecordList* pList)
+{
+    WorksheetWriter(pWorksheet, pGlobals, pList).Write();
+}
+
+void BiffWorksheet::ComputeAnchor(SheetAnchor* pAnchor, uint16_t nColumn, uint16_t nSubX, uint16_t nWidth,
+                                  uint16_t nRow, uint16_t nSubY, uint16_t nHeight) const
+{
+    *pAnchor =
+        WorksheetWriter::ComputeAnchor(*GetImplementation(), nColumn, nSubX, nWidth, nRow, nSubY, nHeight);
+}
 
 }  // namespace Ledgerkite

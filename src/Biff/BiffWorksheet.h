@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Biff/BiffRecordList.h"
+#include "Biff/SheetAnchor.h"
 #include "model/Worksheet.h"
 
 namespace Ledgerkite {
@@ -12,6 +13,7 @@ class BiffWorkbookGlobals;
 class BofRecord;
 class Stream;
 class Workbook;
+class WorkbookGlobals;
 
 // The class of every worksheet: the model's Worksheet plus what the file
 // layer keeps beside it: the byte size of its substream, which a save
@@ -32,6 +34,15 @@ public:
 
     void SetStreamSize(uint32_t nStreamSize) { m_nStreamSize = nStreamSize; }
     uint32_t GetStreamSize() const { return m_nStreamSize; }
+
+    // Appends the worksheet's substream, BOF to EOF, to the list. Fills the
+    // per-save tables of the globals: shared strings, pictures, worksheet
+    // ranges of qualified references.
+    static void Write(const BiffWorksheet* pWorksheet, WorkbookGlobals* pGlobals, BiffRecordList* pList);
+    // A picture's cell anchor from its position and size in pixels, over
+    // this worksheet's column widths and row heights.
+    void ComputeAnchor(SheetAnchor* pAnchor, uint16_t nColumn, uint16_t nSubX, uint16_t nWidth, uint16_t nRow,
+                       uint16_t nSubY, uint16_t nHeight) const;
 
 private:
     uint32_t m_nStreamSize = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Biff/BiffRecord/BiffRecord.h"
@@ -61,7 +62,7 @@ bool WorkbookLoader::ReadSubstreams()
         // Every record at this level opens a substream.
         if (!LK_CHECK_TEXT(pBiffRecord->GetType() == BiffRecord::TYPE_BOF, "false"))
             return false;
-        if (!ReadSubstream(static_cast<BofRecord*>(pBiffRecord.release())))
+        if (!ReadSubstream(std::unique_ptr<BofRecord>(static_cast<BofRecord*>(pBiffRecord.release()))))
             return false;
     }
     // A stream without globals has nothing the worksheets could refer to.
@@ -88,50 +89,43 @@ bool WorkbookLoader::IsAtPadding()
     return true;
 }
 
-bool WorkbookLoader::ReadSubstream(BofRecord* pBofRecord)
+bool WorkbookLoader::ReadSubstream(std::unique_ptr<BofRecord> pBofRecord)
 {
     const uint16_t nBofType = pBofRecord->GetBofType();
     if (nBofType == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS) {
-        ReadGlobals(pBofRecord);
+        ReadGlobals(std::move(pBofRecord));
         return true;
     }
     if (nBofType == BofRecord::BOF_TYPE_WORKSHEET) {
         // A worksheet needs the globals in front of it; such a stream is refused whole.
-        if (m_pGlobals == nullptr) {
-            delete pBofRecord;
+        if (m_pGlobals == nullptr)
             return false;
-        }
-        ReadWorksheet(pBofRecord);
+        ReadWorksheet(std::move(pBofRecord));
         return true;
     }
     // Chart sheets, macro sheets and the like are not read.
-    delete pBofRecord;
     LK_ASSERT_TEXT(false, "false");
     return false;
 }
 
-void WorkbookLoader::ReadGlobals(BofRecord* pBofRecord)
+void WorkbookLoader::ReadGlobals(std::unique_ptr<BofRecord> pBofRecord)
 {
     // Loaded cells name the styles of the first globals: a second one would
     // replace them under the worksheets already read.
-    if (!LK_CHECK_TEXT(m_pGlobals == nullptr, "second workbook-globals substream")) {
-        delete pBofRecord;
+    if (!LK_CHECK_TEXT(m_pGlobals == nullptr, "second workbook-globals substream"))
         return;
-    }
-    m_pGlobals = new BiffWorkbookGlobals(pBofRecord, m_pStream);
+    m_pGlobals = new BiffWorkbookGlobals(pBofRecord.release(), m_pStream);
     m_pWorkbook->GetImplementation()->SetWorkbookGlobals(m_pGlobals);
 }
 
-void WorkbookLoader::ReadWorksheet(BofRecord* pBofRecord)
+void WorkbookLoader::ReadWorksheet(std::unique_ptr<BofRecord> pBofRecord)
 {
     WorkbookImplementation* pWorkbook = m_pWorkbook->GetImplementation();
     const size_t nNumWorksheet = pWorkbook->GetWorksheetVector().size();
-    if (!LK_CHECK(nNumWorksheet < WorkbookImplementation::MAX_NUM_WORKSHEET)) {
-        delete pBofRecord;
+    if (!LK_CHECK(nNumWorksheet < WorkbookImplementation::MAX_NUM_WORKSHEET))
         return;
-    }
     std::unique_ptr<BiffWorksheet> pWorksheet(
-        new BiffWorksheet(m_pWorkbook, m_pGlobals, pBofRecord, m_pStream));
+        new BiffWorksheet(m_pWorkbook, m_pGlobals, pBofRecord.release(), m_pStream));
     if (pWorkbook->AppendWorksheet(pWorksheet.get()))
         pWorksheet.release();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "Biff/BiffRecord/BofRecord.h"
 #include "storage/CompoundFile.h"
 
 namespace Ledgerkite {
 
 class BiffWorkbookGlobals;
-class BofRecord;
 class Stream;
 class Workbook;
 
@@ -29,9 +30,10 @@ private:
     bool ReadSubstreams();
     // Whether only zero bytes are left: padding some writers put behind the last EOF.
     bool IsAtPadding();
-    bool ReadSubstream(BofRecord* pBofRecord);
-    void ReadGlobals(BofRecord* pBofRecord);
-    void ReadWorksheet(BofRecord* pBofRecord);
+    // Each reader hands the BOF record to the substream's list, or frees it.
+    bool ReadSubstream(std::unique_ptr<BofRecord> pBofRecord);
+    void ReadGlobals(std::unique_ptr<BofRecord> pBofRecord);
+    void ReadWorksheet(std::unique_ptr<BofRecord> pBofRecord);
     // The model keeps at least one worksheet, also for a file that has none.
     void EnsureWorksheet();
 

@@ -2,12 +2,19 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
+#include "Biff/BiffRecordList.h"
+#include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
+#include "Biff/WorkbookGlobalsWriter.h"
 #include "Biff/WorkbookLoader.h"
+#include "model/ReportAssertFailure.h"
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
+#include "storage/CompoundFile.h"
+#include "storage/Stream.h"
 
 namespace Ledgerkite {
 
@@ -113,6 +120,82 @@ Style* Workbook::GetDefaultStyle() const
 WorkbookGlobals* Workbook::GetWorkbookGlobals() const
 {
     return m_pImplementation->GetWorkbookGlobals();
+}
+
+namespace {
+
+// The largest file a compound file of 512-byte sectors can be.
+const uint64_t MAX_COMPOUND_FILE_SIZE = uint64_t(1) << 31;
+const uint32_t SECTOR_ID_SIZE = 4;
+const uint32_t NUM_HEADER_ALLOCATION_SECTOR = 109;
+
+// The size of the file holding one stream of nStreamSize bytes: the header,
+// the stream's sectors, a directory sector, and the allocation table sectors
+// (with their master table beyond the header's 109 entries), which also
+// account for themselves.
+uint64_t GetCompoundFileSize(uint64_t nStreamSize, uint32_t nSectorSize)
+{
+    const uint64_t nIdsPerSector = nSectorSize / SECTOR_ID_SIZE;
+    const uint64_t nNumSector = (nStreamSize + nSectorSize - 1) / nSectorSize + 1;
+    uint64_t nNumTableSector = 0;
+    uint64_t nNumMasterSector = 0;
+    while (nNumTableSector * nIdsPerSector < nNumSector + nNumTableSector + nNumMasterSector) {
+        ++nNumTableSector;
+        if (nNumTableSector > NUM_HEADER_ALLOCATION_SECTOR)
+            nNumMasterSector =
+                (nNumTableSector - NUM_HEADER_ALLOCATION_SECTOR + nIdsPerSector - 2) / (nIdsPerSector - 1);
+    }
+    return uint64_t(nSectorSize) * (1 + nNumSector + nNumTableSector + nNumMasterSector);
+}
+
+uint64_t GetTotalSize(const std::vector<std::unique_ptr<BiffRecordList>>& lists)
+{
+    uint64_t nSize = 0;
+    for (const std::unique_ptr<BiffRecordList>& pList : lists)
+        nSize += pList->GetSize();
+    return nSize;
+}
+
+}  // namespace
+
+// The worksheets are written first: they fill the shared strings, pictures
+// and worksheet ranges and fix the substream sizes the globals need. Every
+// size is known before the container is built, so a workbook too large for
+// a file fails its check without a byte written.
+bool Workbook::Save(const char* szPath)
+{
+    WorkbookGlobals* pGlobals = GetWorkbookGlobals();
+    pGlobals->ClearSaveTables();
+    const std::vector<Worksheet*> worksheets = m_pImplementation->GetWorksheetVector();
+    std::vector<std::unique_ptr<BiffRecordList>> worksheetLists;
+    for (Worksheet* pWorksheet : worksheets) {
+        BiffWorksheet* pBiffWorksheet = static_cast<BiffWorksheet*>(pWorksheet);
+        worksheetLists.push_back(std::make_unique<BiffRecordList>());
+        BiffWorksheet::Write(pBiffWorksheet, pGlobals, worksheetLists.back().get());
+        pBiffWorksheet->SetStreamSize(worksheetLists.back()->GetSize());
+    }
+
+    CompoundFile compoundFile(512, 64, 4096);  // TODO geometry names
+    const uint32_t nSectorSize = compoundFile.GetSectorSize(false);
+    const uint64_t nWorksheetsSize = GetTotalSize(worksheetLists);
+    if (!LK_CHECK(
+            GetCompoundFileSize(nWorksheetsSize + WorkbookGlobalsWriter::GetDrawingGroupTotalSize(pGlobals),
+                                nSectorSize) <= MAX_COMPOUND_FILE_SIZE))
+        return false;
+    BiffRecordList globals;
+    if (!BiffWorkbookGlobals::Write(pGlobals, worksheets, &globals))
+        return false;
+    if (!LK_CHECK(GetCompoundFileSize(globals.GetSize() + nWorksheetsSize, nSectorSize) <=
+                  MAX_COMPOUND_FILE_SIZE))
+        return false;
+
+    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
+    globals.Write(pStream);
+    for (std::unique_ptr<BiffRecordList>& pList : worksheetLists) {
+        pList->Write(pStream);
+        pList.reset();
+    }
+    return compoundFile.Save(szPath);
 }
 
 }  // namespace Ledgerkite

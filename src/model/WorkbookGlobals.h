@@ -23,8 +23,9 @@ class Style;
 class WorkbookGlobals {
 public:
     static constexpr uint16_t FIRST_CELL_XF_INDEX = 15;
-    // Style k's XF index 15 + k must fit 16 bits.
-    static constexpr size_t MAX_NUM_STYLE = 65535 - FIRST_CELL_XF_INDEX + 1;
+    // The file counts its XF records (the 15 style XFs and one per style) in
+    // 16 bits, so that count must not pass 65535.
+    static constexpr size_t MAX_NUM_STYLE = 65535 - FIRST_CELL_XF_INDEX;
     static constexpr size_t MAX_NUM_WORKSHEET_RANGE = 65536;
 
     // Empty tables and style 0.

@@ -118,8 +118,9 @@ TEST(BiffWorkbookGlobalsReader, FontIndexFourNamesNoRecord)
         const Style* pStyle = pGlobals->GetStyleByIndex(0);
         EXPECT_STREQ(pStyle->GetFont(), c.szFont);
         // A missing font keeps the default size too.
-        if (std::string(c.szFont) == "Arial")
+        if (std::string(c.szFont) == "Arial") {
             EXPECT_EQ(pStyle->GetSize(), 14);
+        }
     }
 }
 
@@ -274,8 +275,12 @@ TEST(BiffWorkbookGlobalsReader, XfsPastTheStyleTableMakeNoStyle)
     EXPECT_STREQ(
         pGlobals->GetStyleByIndex(static_cast<uint16_t>(WorkbookGlobals::MAX_NUM_STYLE - 1))->GetFont(),
         "F1");
-    EXPECT_EQ(pGlobals->GetStyleByXfIndex(0xFFFF),
+    const uint32_t nLastXfIndex = WorkbookGlobals::FIRST_CELL_XF_INDEX + WorkbookGlobals::MAX_NUM_STYLE - 1;
+    EXPECT_EQ(pGlobals->GetStyleByXfIndex(static_cast<uint16_t>(nLastXfIndex)),
               pGlobals->GetStyleByIndex(static_cast<uint16_t>(WorkbookGlobals::MAX_NUM_STYLE - 1)));
+    if (nLastXfIndex < 0xFFFF) {
+        EXPECT_EQ(pGlobals->GetStyleByXfIndex(static_cast<uint16_t>(nLastXfIndex + 1)), nullptr);
+    }
 }
 
 TEST(SupBookRecord, TellsThisWorkbookFromOthers)

@@ -155,18 +155,18 @@ TEST(WorkbookGlobals, XfIndexOfAForeignStyleFailsItsCheck)
     EXPECT_TRUE(globals.HasStyle(globals.GetStyleByIndex(0)));
 }
 
-TEST(WorkbookGlobals, StyleTableStopsWhereXfIndexesEnd)
+TEST(WorkbookGlobals, StyleTableStopsWhereTheXfCountEnds)
 {
     WorkbookGlobals globals;
     Style* pLast = nullptr;
-    for (int i = 1; i < 65521; ++i) {
+    for (int i = 1; i < 65520; ++i) {
         pLast = globals.CreateStyle();
         ASSERT_NE(pLast, nullptr) << i;
     }
-    EXPECT_EQ(globals.GetNumStyle(), 65521);
-    EXPECT_EQ(globals.GetXfIndex(pLast), 65535);
+    EXPECT_EQ(globals.GetNumStyle(), 65520);
+    EXPECT_EQ(globals.GetXfIndex(pLast), 65534);
     EXPECT_EQ(globals.CreateStyle(), nullptr);
-    EXPECT_EQ(globals.GetNumStyle(), 65521);
+    EXPECT_EQ(globals.GetNumStyle(), 65520);
 }
 
 TEST(WorkbookGlobals, SharedStringsFindTheFirstEqualEntry)

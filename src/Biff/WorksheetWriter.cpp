@@ -1,0 +1,406 @@
+#include "Biff/WorksheetWriter.h"
+
+#include <algorithm>
+#include <bitset>
+#include <string>
+
+#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BiffStructure.h"
+#include "Biff/BiffRecord/Blank.h"
+#include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/BiffRecord/BoolErrRecord.h"
+#include "Biff/BiffRecord/ColInfoRecord.h"
+#include "Biff/BiffRecord/DefColWidthRecord.h"
+#include "Biff/BiffRecord/DimensionRecord.h"
+#include "Biff/BiffRecord/FormulaRecord.h"
+#include "Biff/BiffRecord/LabelSstRecord.h"
+#include "Biff/BiffRecord/MsoDrawingRecord.h"
+#include "Biff/BiffRecord/MulBlank.h"
+#include "Biff/BiffRecord/NumberRecord.h"
+#include "Biff/BiffRecord/ObjRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFOPTRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPGRRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
+#include "Biff/BiffRecord/RowRecord.h"
+#include "Biff/BiffRecord/SelectionRecord.h"
+#include "Biff/BiffRecord/Window2Record.h"
+#include "Biff/BiffRecordList.h"
+#include "Biff/BiffWorksheet.h"
+#include "Biff/FileUnits.h"
+#include "Formula/Formula.h"
+#include "model/Cell.h"
+#include "model/Picture.h"
+#include "model/ReportAssertFailure.h"
+#include "model/WorkbookGlobals.h"
+#include "model/Worksheet.h"
+#include "model/WorksheetImplementation.h"
+
+namespace Ledgerkite {
+
+namespace {
+
+const uint32_t ROWS_PER_BLOCK = 32;
+const uint16_t DEFAULT_COLUMN_WIDTH_IN_CHARACTERS = 8;
+
+// Shape ids of a drawing: the group shape, then one per picture.
+const uint32_t GROUP_SHAPE_ID = 1024;
+const uint16_t SHAPE_TYPE_GROUP = 0;
+const uint16_t SHAPE_TYPE_PICTURE_FRAME = 75;
+
+// Every picture shape carries the same name; its complex data is the UTF-16LE
+// text and a closing NUL.
+const char16_t PICTURE_NAME[] = u"Picture 1";
+const uint32_t PICTURE_NAME_SIZE = sizeof(PICTURE_NAME);
+
+// The column widths or row heights of a worksheet, as the anchor walk sees
+// them: the stored sizes, the default for every other line.
+struct LineSizes {
+    const std::map<uint16_t, uint16_t>& stored;
+    uint16_t nDefault;
+    uint16_t nLastLine;
+
+    uint32_t Get(uint32_t nLine) const
+    {
+        const auto it = stored.find(static_cast<uint16_t>(nLine));
+        return it == stored.end() ? nDefault : it->second;
+    }
+};
+
+struct Edge {
+    uint16_t nLine;
+    uint16_t nOffset;
+};
+
+// An offset of nPixels into a line of nSize pixels, in 1/nUnits of the line,
+// rounded to nearest; 0 in a line of no size.
+uint16_t ToLineOffset(uint32_t nPixels, uint32_t nSize, uint32_t nUnits)
+{
+    if (nSize == 0)
+        return 0;
+    return static_cast<uint16_t>((uint64_t(nPixels) * nUnits + nSize / 2) / nSize);
+}
+
+// The far edge of a picture that starts nStart pixels into nFirstLine and is
+// nLength pixels long. Runs of default-sized lines are crossed in one step,
+// so the walk costs the number of stored sizes it passes, not of lines.
+Edge FindFarEdge(const LineSizes& sizes, uint16_t nFirstLine, uint32_t nStart, uint32_t nLength,
+                 uint32_t nUnits)
+{
+    uint32_t nLine = nFirstLine;
+    uint32_t nRest = nLength;
+    uint32_t nAvailable = sizes.Get(nLine) - nStart;
+    while (nRest > nAvailable) {
+        if (nLine == sizes.nLastLine)
+            return Edge{sizes.nLastLine, static_cast<uint16_t>(nUnits)};
+        nRest -= nAvailable;
+        ++nLine;
+        const auto next = sizes.stored.lower_bound(static_cast<uint16_t>(nLine));
+        if (next != sizes.stored.end() && next->first == nLine) {
+            nAvailable = next->second;
+            continue;
+        }
+        // nLine up to the next stored line (or the last line) all have the default size.
+        const uint32_t nRunEnd = next == sizes.stored.end() ? sizes.nLastLine : next->first - 1u;
+        if (sizes.nDefault > 0) {
+            const uint32_t nCrossed = std::min((nRest - 1) / sizes.nDefault, nRunEnd - nLine);
+            nRest -= nCrossed * sizes.nDefault;
+            nLine += nCrossed;
+        }
+        nAvailable = sizes.nDefault;
+    }
+    if (nLine == nFirstLine)
+        return Edge{nFirstLine, ToLineOffset(nStart + nRest, sizes.Get(nFirstLine), nUnits)};
+    return Edge{static_cast<uint16_t>(nLine), ToLineOffset(nRest, sizes.Get(nLine), nUnits)};
+}
+
+}  // namespace
+
+WorksheetWriter::WorksheetWriter(const BiffWorksheet* pWorksheet, WorkbookGlobals* pGlobals,
+                                 BiffRecordList* pList)
+    : m_pWorksheet(pWorksheet),
+      m_worksheet(*pWorksheet->GetImplementation()),
+      m_pGlobals(pGlobals),
+      m_pList(pList)
+{
+}
+
+void WorksheetWriter::Write()
+{
+    WriteBof();
+    WriteDefaultColumnWidth();
+    WriteColumnWidths();
+    WriteDimensions();
+    WriteRowsAndCells();
+    WriteDrawing();
+    WriteWindow();
+    WriteEof();
+}
+
+SheetAnchor WorksheetWriter::ComputeAnchor(const WorksheetImplementation& worksheet, uint16_t nColumn,
+                                           uint16_t nSubX, uint16_t nWidth, uint16_t nRow, uint16_t nSubY,
+                                           uint16_t nHeight)
+{
+    const uint32_t DX_UNITS = 1024;
+    const uint32_t DY_UNITS = 256;
+    const LineSizes columns{worksheet.GetColumnWidthMap(), Worksheet::DEFAULT_COLUMN_WIDTH,
+                            Worksheet::MAX_COLUMN};
+    const LineSizes rows{worksheet.GetRowHeightMap(), Worksheet::DEFAULT_ROW_HEIGHT, Worksheet::MAX_ROW};
+
+    // A picture placed right of the last column starts in it.
+    const uint16_t nFirstColumn = std::min(nColumn, Worksheet::MAX_COLUMN);
+    const uint32_t nStartX = std::min<uint32_t>(nSubX, columns.Get(nFirstColumn));
+    const uint32_t nStartY = std::min<uint32_t>(nSubY, rows.Get(nRow));
+    const Edge right = FindFarEdge(columns, nFirstColumn, nStartX, nWidth, DX_UNITS);
+    const Edge bottom = FindFarEdge(rows, nRow, nStartY, nHeight, DY_UNITS);
+
+    SheetAnchor anchor;
+    anchor.colL = nFirstColumn;
+    anchor.dxL = ToLineOffset(nStartX, columns.Get(nFirstColumn), DX_UNITS);
+    anchor.rwT = nRow;
+    anchor.dyT = ToLineOffset(nStartY, rows.Get(nRow), DY_UNITS);
+    anchor.colR = right.nLine;
+    anchor.dxR = right.nOffset;
+    anchor.rwB = bottom.nLine;
+    anchor.dyB = bottom.nOffset;
+    return anchor;
+}
+
+void WorksheetWriter::WriteBof()
+{
+    m_pList->AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
+}
+
+void WorksheetWriter::WriteDefaultColumnWidth()
+{
+    m_pList->AddRecord(new DefColWidthRecord(DEFAULT_COLUMN_WIDTH_IN_CHARACTERS));
+}
+
+// One COLINFO per run of neighbouring columns of the same stored width.
+void WorksheetWriter::WriteColumnWidths()
+{
+    const std::map<uint16_t, uint16_t>& widths = m_worksheet.GetColumnWidthMap();
+    for (auto it = widths.begin(); it != widths.end();) {
+        const uint16_t nFirstColumn = it->first;
+        const uint16_t nWidth = it->second;
+        uint16_t nLastColumn = nFirstColumn;
+        for (++it; it != widths.end() && it->first == nLastColumn + 1 && it->second == nWidth; ++it)
+            nLastColumn = it->first;
+        m_pList->AddRecord(new ColInfoRecord(nFirstColumn, nLastColumn, FileUnits::ToColumnWidth(nWidth)));
+    }
+}
+
+void WorksheetWriter::WriteDimensions()
+{
+    uint32_t nLastRow = 0;
+    const std::map<uint16_t, uint16_t>& heights = m_worksheet.GetRowHeightMap();
+    if (!heights.empty())
+        nLastRow = heights.rbegin()->first;
+    const CellTable& cells = m_worksheet.GetCellTable();
+    CellTable::ConstIterator lastCell = cells.end();
+    for (CellTable::ConstIterator it = cells.begin(); it != cells.end(); ++it)
+        lastCell = it;
+    if (lastCell != cells.end())
+        nLastRow = std::max<uint32_t>(nLastRow, (*lastCell).coordinate.nY);
+    m_pList->AddRecord(new DimensionRecord(nLastRow + 1));
+}
+
+void WorksheetWriter::WriteRowsAndCells()
+{
+    const CellTable& cells = m_worksheet.GetCellTable();
+    const std::map<uint16_t, uint16_t>& heights = m_worksheet.GetRowHeightMap();
+    CellTable::ConstIterator cell = cells.begin();
+    auto height = heights.begin();
+    // Blocks with neither cells nor stored heights are skipped.
+    while (cell != cells.end() || height != heights.end()) {
+        uint32_t nNextRow = Worksheet::MAX_ROW;
+        if (cell != cells.end())
+            nNextRow = (*cell).coordinate.nY;
+        if (height != heights.end())
+            nNextRow = std::min<uint32_t>(nNextRow, height->first);
+        WriteBlock(nNextRow / ROWS_PER_BLOCK * ROWS_PER_BLOCK, cell, height);
+    }
+}
+
+// A row gets a ROW record when it holds a cell or a stored height other than
+// 0; its height is the stored one, the default for a row without one or with 0.
+void WorksheetWriter::WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& cell,
+                                 std::map<uint16_t, uint16_t>::const_iterator& height)
+{
+    const uint32_t nEndRow = nFirstRow + ROWS_PER_BLOCK;
+    const CellTable::ConstIterator cellEnd = m_worksheet.GetCellTable().end();
+    const auto heightEnd = m_worksheet.GetRowHeightMap().end();
+
+    std::bitset<ROWS_PER_BLOCK> hasRecord;
+    uint16_t nRowHeight[ROWS_PER_BLOCK];
+    std::fill(nRowHeight, nRowHeight + ROWS_PER_BLOCK, Worksheet::DEFAULT_ROW_HEIGHT);
+    for (; height != heightEnd && height->first < nEndRow; ++height) {
+        if (height->second == 0)
+            continue;
+        hasRecord.set(height->first - nFirstRow);
+        nRowHeight[height->first - nFirstRow] = height->second;
+    }
+
+    RecordVector cellRecords;
+    while (cell != cellEnd && (*cell).coordinate.nY < nEndRow) {
+        hasRecord.set((*cell).coordinate.nY - nFirstRow);
+        cellRecords.emplace_back(MakeCellRecord(cell, cellEnd));
+    }
+
+    RecordVector rowRecords;
+    for (uint32_t i = 0; i < ROWS_PER_BLOCK; ++i) {
+        if (hasRecord.test(i))
+            rowRecords.emplace_back(
+                new RowRecord(static_cast<uint16_t>(nFirstRow + i), FileUnits::ToRowHeight(nRowHeight[i])));
+    }
+    AddRecords(rowRecords);
+    AddRecords(cellRecords);
+}
+
+BiffRecord* WorksheetWriter::MakeCellRecord(CellTable::ConstIterator& cell,
+                                            const CellTable::ConstIterator& end) const
+{
+    const CellTable::Item item = *cell;
+    ++cell;
+    const Cell* pCell = item.pCell;
+    const uint16_t nColumn = item.coordinate.nX;
+    const uint16_t nRow = item.coordinate.nY;
+    switch (pCell->GetType()) {
+    case Cell::TYPE_STRING: {
+        const uint32_t nSstIndex = m_pGlobals->AddSharedString(pCell->GetString());
+        return new LabelSstRecord(nColumn, nRow, m_pGlobals->GetXfIndex(pCell->GetStyle()), nSstIndex);
+    }
+    case Cell::TYPE_FLOAT:
+        return new NumberRecord(nColumn, nRow, m_pGlobals->GetXfIndex(pCell->GetStyle()), pCell->GetFloat());
+    case Cell::TYPE_BOOLEAN:
+        return new BoolErrRecord(nColumn, nRow, m_pGlobals->GetXfIndex(pCell->GetStyle()),
+                                 pCell->GetBoolean());
+    case Cell::TYPE_FORMULA:
+        return MakeFormulaRecord(item, m_pGlobals->GetXfIndex(pCell->GetStyle()));
+    default:
+        break;
+    }
+    // An empty cell begins a run of empty cells in neighbouring columns.
+    std::vector<uint16_t> nXfIndexVector{m_pGlobals->GetXfIndex(pCell->GetStyle())};
+    for (; cell != end; ++cell) {
+        const CellTable::Item next = *cell;
+        if (next.coordinate.nY != nRow || next.coordinate.nX != nColumn + nXfIndexVector.size() ||
+            next.pCell->GetType() != Cell::TYPE_EMPTY)
+            break;
+        nXfIndexVector.push_back(m_pGlobals->GetXfIndex(next.pCell->GetStyle()));
+    }
+    if (nXfIndexVector.size() == 1)
+        return new Blank(nColumn, nRow, nXfIndexVector[0]);
+    return new MulBlank(nColumn, nRow, nXfIndexVector);
+}
+
+// The formula goes through its text: printed with the worksheets' current
+// names, parsed again and encoded. Text that parses into no tokens has no
+// value left to store, and an empty expression is no formula readers must
+// accept, so such a cell keeps only its place and style.
+BiffRecord* WorksheetWriter::MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const
+{
+    const uint16_t nColumn = item.coordinate.nX;
+    const uint16_t nRow = item.coordinate.nY;
+    const Formula formula(item.pCell->GetFormula(), m_pWorksheet->GetImplementation());
+    if (formula.GetNumToken() == 0)
+        return new Blank(nColumn, nRow, nXfIndex);
+    uint16_t nSize = 0;
+    const std::unique_ptr<uint8_t[]> pParsedExpression(formula.ToParsedExpression(&nSize, m_pGlobals));
+    return new FormulaRecord(nColumn, nRow, nXfIndex, pParsedExpression.get(), nSize);
+}
+
+// The drawing is one DgContainer holding a group shape and one shape per
+// picture. The first MSODRAWING carries it up to the end of the first
+// picture's shape, each further one the shape of one more picture, so that
+// their data joined is the whole container; an OBJ follows each.
+void WorksheetWriter::WriteDrawing()
+{
+    const std::vector<Picture*>& pictures = m_worksheet.GetPictureVector();
+    if (pictures.empty())
+        return;
+    auto pDrawing = std::make_unique<OfficeArtDgContainerRecord>();
+    pDrawing->AddOfficeArtRecord(new OfficeArtFDGRecord());
+
+    auto pShapes = std::make_unique<OfficeArtSpgrContainerRecord>();
+    auto pGroupShape = std::make_unique<OfficeArtSpContainerRecord>();
+    pGroupShape->AddOfficeArtRecord(new OfficeArtFSPGRRecord());
+    pGroupShape->AddOfficeArtRecord(
+        new OfficeArtFSPRecord(SHAPE_TYPE_GROUP, GROUP_SHAPE_ID, true, true, false, false));
+    pShapes->AddOfficeArtRecord(pGroupShape.release());
+
+    std::vector<const OfficeArtSpContainerRecord*> pictureShapes;
+    uint64_t nFirstPartSize = 0;
+    for (size_t j = 0; j < pictures.size(); ++j) {
+        OfficeArtSpContainerRecord* pShape = MakePictureShape(pictures[j], GROUP_SHAPE_ID + 1 + uint32_t(j));
+        pShapes->AddOfficeArtRecord(pShape);
+        pictureShapes.push_back(pShape);
+        if (j == 0)
+            nFirstPartSize = pShapes->GetWriteSize() + pDrawing->GetWriteSize();
+    }
+    pDrawing->AddOfficeArtRecord(pShapes.release());
+
+    if (!LK_CHECK(nFirstPartSize <= UINT32_MAX))
+        return;
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        if (k == 0)
+            m_pList->AddRecord(new MsoDrawingRecord(pDrawing.get(), static_cast<uint32_t>(nFirstPartSize)));
+        else
+            m_pList->AddRecord(new MsoDrawingRecord(pictureShapes[k]));
+        m_pList->AddRecord(new ObjRecord(static_cast<uint16_t>(k), BiffStructure::OBJ_TYPE_PICTURE));
+    }
+}
+
+OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPicture,
+                                                              uint32_t nShapeId) const
+{
+    const uint32_t nBlipId = m_pGlobals->AddPicture(static_cast<int32_t>(pPicture->GetFormat()),
+                                                    pPicture->GetData(), pPicture->GetDataSize());
+    auto pShape = std::make_unique<OfficeArtSpContainerRecord>();
+    pShape->AddOfficeArtRecord(
+        new OfficeArtFSPRecord(SHAPE_TYPE_PICTURE_FRAME, nShapeId, false, false, true, true));
+
+    auto pProperties = std::make_unique<OfficeArtFOPTRecord>();
+    pProperties->AddProperty(0x007F, 0, 0, 0x01FB0080, nullptr);              // protection booleans
+    pProperties->AddProperty(0x0104, 1, 0, nBlipId, nullptr);                 // pib: the picture in the store
+    pProperties->AddProperty(0x013F, 0, 0, 0x00060000, nullptr);              // blip booleans
+    pProperties->AddProperty(0x01BF, 0, 0, 0x00100000, nullptr);              // fill booleans
+    pProperties->AddProperty(0x01FF, 0, 0, 0x00180010, nullptr);              // line booleans
+    pProperties->AddProperty(0x033F, 0, 0, 0x00180010, nullptr);              // shape booleans
+    pProperties->AddProperty(0x0380, 1, 1, PICTURE_NAME_SIZE, PICTURE_NAME);  // shape name
+    pProperties->AddProperty(0x03BF, 0, 0, 0x00020000, nullptr);              // group booleans
+    pShape->AddOfficeArtRecord(pProperties.release());
+
+    const SheetAnchor anchor =
+        ComputeAnchor(m_worksheet, pPicture->GetX(), pPicture->GetSubX(), pPicture->GetWidth(),
+                      pPicture->GetY(), pPicture->GetSubY(), pPicture->GetHeight());
+    pShape->AddOfficeArtRecord(new OfficeArtClientAnchorSheetRecord(
+        anchor.colL, anchor.dxL, anchor.rwT, anchor.dyT, anchor.colR, anchor.dxR, anchor.rwB, anchor.dyB));
+    pShape->AddOfficeArtRecord(new OfficeArtClientDataRecord());
+    return pShape.release();
+}
+
+void WorksheetWriter::WriteWindow()
+{
+    m_pList->AddRecord(new Window2Record());
+    m_pList->AddRecord(new SelectionRecord());
+}
+
+void WorksheetWriter::WriteEof()
+{
+    m_pList->AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+}
+
+void WorksheetWriter::AddRecords(RecordVector& records)
+{
+    for (std::unique_ptr<BiffRecord>& pRecord : records)
+        m_pList->AddRecord(pRecord.release());
+    records.clear();
+}
+
+}  // namespace Ledgerkite

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Biff/SheetAnchor.h"
+#include "model/CellTable.h"
+
+namespace Ledgerkite {
+
+class BiffRecord;
+class BiffRecordList;
+class BiffWorksheet;
+class OfficeArtDgContainerRecord;
+class OfficeArtSpContainerRecord;
+class Picture;
+class WorkbookGlobals;
+class WorksheetImplementation;
+
+// Turns one worksheet of the model into its substream, BOF to EOF, appended
+// to a record list. Writing the cells and pictures fills the workbook's
+// per-save tables (shared strings, pictures, worksheet ranges), which the
+// globals substream written after every worksheet then stores.
+class WorksheetWriter {
+public:
+    WorksheetWriter(const BiffWorksheet* pWorksheet, WorkbookGlobals* pGlobals, BiffRecordList* pList);
+
+    void Write();
+
+    // The cell anchor of a picture from pixels. Offsets into a column or row
+    // of size 0 are 0, and an edge that would pass the last column or row
+    // lies at its far side (dx 1024, dy 256).
+    static SheetAnchor ComputeAnchor(const WorksheetImplementation& worksheet, uint16_t nColumn,
+                                     uint16_t nSubX, uint16_t nWidth, uint16_t nRow, uint16_t nSubY,
+                                     uint16_t nHeight);
+
+private:
+    typedef std::vector<std::unique_ptr<BiffRecord>> RecordVector;
+
+    void WriteBof();
+    void WriteDefaultColumnWidth();
+    void WriteColumnWidths();
+    void WriteDimensions();
+    void WriteRowsAndCells();
+    void WriteDrawing();
+    void WriteWindow();
+    void WriteEof();
+
+    // One block of 32 rows: its ROW records, then its cell records.
+    void WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& cell,
+                    std::map<uint16_t, uint16_t>::const_iterator& height);
+    // The record of the cell at the iterator, which moves past every cell the
+    // record covers (a run of empty cells is one record).
+    BiffRecord* MakeCellRecord(CellTable::ConstIterator& cell, const CellTable::ConstIterator& end) const;
+    BiffRecord* MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const;
+    OfficeArtSpContainerRecord* MakePictureShape(const Picture* pPicture, uint32_t nShapeId) const;
+
+    void AddRecords(RecordVector& records);
+
+    const BiffWorksheet* m_pWorksheet;
+    const WorksheetImplementation& m_worksheet;
+    WorkbookGlobals* m_pGlobals;
+    BiffRecordList* m_pList;
+};
+
+}  // namespace Ledgerkite
