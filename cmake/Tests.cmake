@@ -32,8 +32,8 @@ foreach(suite model storage Formula Biff)
         continue()
     endif()
     set(target ${suite}_tests)
+    # The file tests save workbooks holding pictures made by the model's image fixtures.
     if(suite STREQUAL "Biff")
-        # The whole-file tests save workbooks with pictures.
         list(APPEND suite_sources tests/model/ImageFixtures.cpp)
     endif()
     add_executable(${target} ${suite_sources} tests/TestSupport.cpp)

@@ -1,9 +1,12 @@
 #include "Formula/Formula.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 
 #include "Biff/BiffRecord/ParsedExpression/ParsedExpressionRecord.h"
+#include "Biff/BiffRecord/ParsedExpression/PtgParenRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgUminusRecord.h"
 #include "Formula/Area3dToken.h"
 #include "Formula/AreaToken.h"
@@ -44,6 +47,32 @@ std::string JoinArguments(std::vector<PrintedValue>& stack, size_t nNumArgument)
     stack.resize(nFirst);
     return sArguments;
 }
+
+// How tightly other programs bind an operator when they turn the stored
+// expression back into text and parse that again (Excel's display, and
+// LibreOffice on import): ^ before * and /, before + and -, before &, before
+// the comparisons. A value that is no operator expression binds tightest.
+constexpr int BINDING_OF_VALUE = 6;
+
+int OtherProgramsBinding(const std::string& sOperator)
+{
+    if (sOperator == "^")
+        return 5;
+    if (sOperator == "*" || sOperator == "/")
+        return 4;
+    if (sOperator == "+" || sOperator == "-")
+        return 3;
+    if (sOperator == "&")
+        return 2;
+    return 1;
+}
+
+// One value of the encoder's stack: where its records begin and how tightly
+// its outermost operator binds.
+struct EncodedValue {
+    size_t nFirstRecord;
+    int nBinding;
+};
 
 }  // namespace
 
@@ -154,16 +183,53 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
     *pSize = 0;
     std::vector<std::unique_ptr<ParsedExpressionRecord>> recordVector;
     uint32_t nTotalSize = 0;
+    // The tokens apply their operators from left to right, and so does a
+    // reader that evaluates the stored order. Readers that rebuild the text
+    // and parse it with precedence (LibreOffice computes 1+2*3 stored as
+    // 1 2 + 3 * to 7) keep this meaning only through parentheses: an operand
+    // that binds more loosely than its operator is stored parenthesised.
+    std::vector<EncodedValue> stack;
+    size_t nNextValueStart = 0;
+    auto insertParenthesis = [&](size_t nPosition) {
+        recordVector.insert(recordVector.begin() + static_cast<std::ptrdiff_t>(nPosition),
+                            std::make_unique<PtgParenRecord>());
+        nTotalSize += PtgParenRecord::SIZE;
+    };
     for (const std::unique_ptr<Token>& pToken : m_tokenVector) {
         std::unique_ptr<ParsedExpressionRecord> pRecord = pToken->CreateParsedExpressionRecord(pGlobals);
         LK_ASSERT_TEXT(pRecord != nullptr, "pTemp");
         if (!pRecord)
             continue;
         nTotalSize += pRecord->GetSize();
+        const bool bSpace = dynamic_cast<const SpaceToken*>(pToken.get()) != nullptr;
+        if (bSpace) {
+            // Blanks belong to the value or operator after them.
+        } else if (pToken->GetKind() == Token::KIND_OPERAND) {
+            stack.push_back({nNextValueStart, BINDING_OF_VALUE});
+        } else if (pToken->GetKind() == Token::KIND_OPERATOR && stack.size() >= 2) {
+            const OperatorToken* pOperator = dynamic_cast<const OperatorToken*>(pToken.get());
+            const int nBinding = pOperator != nullptr ? OtherProgramsBinding(pOperator->GetOperator()) : 1;
+            const EncodedValue right = stack.back();
+            stack.pop_back();
+            const EncodedValue left = stack.back();
+            if (right.nBinding <= nBinding)
+                insertParenthesis(recordVector.size());
+            if (left.nBinding < nBinding)
+                insertParenthesis(right.nFirstRecord);
+            stack.back().nBinding = nBinding;
+        } else {
+            const size_t nNumArgument = std::min<size_t>(pToken->GetNumArgument(), stack.size());
+            const size_t nFirst =
+                nNumArgument == 0 ? nNextValueStart : stack[stack.size() - nNumArgument].nFirstRecord;
+            stack.resize(stack.size() - nNumArgument);
+            stack.push_back({nFirst, BINDING_OF_VALUE});
+        }
         LK_ASSERT(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE);
         if (nTotalSize > MAX_PARSED_EXPRESSION_SIZE)
             return new uint8_t[1];  // the check carried on: an empty expression, never a cut one
         recordVector.push_back(std::move(pRecord));
+        if (!bSpace)
+            nNextValueStart = recordVector.size();
     }
     uint8_t* pData = new uint8_t[nTotalSize == 0 ? 1 : nTotalSize];
     uint32_t nOffset = 0;

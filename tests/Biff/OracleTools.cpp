@@ -45,7 +45,9 @@ std::string OfficeTool()
 
 std::vector<std::string> PoiCommand(const std::string& sMode)
 {
-    return {QUILLMARSH_JAVA, "-Djava.awt.headless=true", "-cp", QUILLMARSH_POI_CLASSPATH, "PoiOracle", sMode};
+    // A time limit, so that a file POI cannot finish reading fails instead of hanging the test.
+    return {"timeout",   "120", QUILLMARSH_JAVA, "-Djava.awt.headless=true", "-cp", QUILLMARSH_POI_CLASSPATH,
+            "PoiOracle", sMode};
 }
 
 }  // namespace

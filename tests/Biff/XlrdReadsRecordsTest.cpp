@@ -1,50 +1,28 @@
-// Workbooks assembled from the record classes by hand, read by python3-xlrd:
-// an independent reader that must agree with our layouts.
+// Globals substreams written by the real writer, read by python3-xlrd: an
+// independent reader that must agree with our layouts. Records the writer
+// never makes (a PALETTE) are added to show that xlrd and we read them alike.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "Biff/BiffRecord/Backup.h"
 #include "Biff/BiffRecord/BiffRecord.h"
-#include "Biff/BiffRecord/BofRecord.h"
-#include "Biff/BiffRecord/BookBool.h"
-#include "Biff/BiffRecord/BookExtRecord.h"
-#include "Biff/BiffRecord/BuiltInFnGroupCount.h"
-#include "Biff/BiffRecord/CalcPrecision.h"
-#include "Biff/BiffRecord/CodePage.h"
-#include "Biff/BiffRecord/DSF.h"
-#include "Biff/BiffRecord/Date1904.h"
-#include "Biff/BiffRecord/Excel9File.h"
-#include "Biff/BiffRecord/ExternSheetRecord.h"
-#include "Biff/BiffRecord/Font.h"
-#include "Biff/BiffRecord/Format.h"
-#include "Biff/BiffRecord/HideObj.h"
-#include "Biff/BiffRecord/InterfaceEnd.h"
-#include "Biff/BiffRecord/InterfaceHdr.h"
-#include "Biff/BiffRecord/Mms.h"
 #include "Biff/BiffRecord/PaletteRecord.h"
-#include "Biff/BiffRecord/Password.h"
-#include "Biff/BiffRecord/Prot4Rev.h"
-#include "Biff/BiffRecord/Prot4RevPass.h"
-#include "Biff/BiffRecord/Protect.h"
-#include "Biff/BiffRecord/RRTabId.h"
-#include "Biff/BiffRecord/RefreshAll.h"
 #include "Biff/BiffRecord/SheetRecord.h"
-#include "Biff/BiffRecord/SupBookRecord.h"
-#include "Biff/BiffRecord/WinProtect.h"
-#include "Biff/BiffRecord/Window1.h"
-#include "Biff/BiffRecord/WriteAccess.h"
-#include "Biff/BiffRecord/XF.h"
-#include "Biff/BiffRecord/XFCRC.h"
-#include "Biff/BiffRecord/XFExt.h"
 #include "Biff/BiffRecordList.h"
+#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffWorksheet.h"
 #include "Biff/DefaultPalette.h"
 #include "TestSupport.h"
+#include "model/Cell.h"
 #include "model/Color.h"
-#include "model/Style.h"
+#include "model/Workbook.h"
+#include "model/WorkbookGlobals.h"
+#include "model/WorkbookImplementation.h"
+#include "model/Worksheet.h"
 #include "storage/CompoundFile.h"
 #include "storage/Stream.h"
 
@@ -52,65 +30,44 @@ using namespace Ledgerkite;
 
 namespace {
 
-void AddFixedContentRecords(BiffRecordList* pList, uint16_t nNumWorksheet)
-{
-    pList->AddRecord(new InterfaceHdr());
-    pList->AddRecord(new Mms());
-    pList->AddRecord(new InterfaceEnd());
-    pList->AddRecord(new WriteAccess());
-    pList->AddRecord(new CodePage());
-    pList->AddRecord(new DSF());
-    pList->AddRecord(new Excel9File());
-    pList->AddRecord(new RRTabId(nNumWorksheet));
-    pList->AddRecord(new BuiltInFnGroupCount());
-    pList->AddRecord(new WinProtect());
-    pList->AddRecord(new Protect());
-    pList->AddRecord(new Password());
-    pList->AddRecord(new Prot4Rev());
-    pList->AddRecord(new Prot4RevPass());
-    pList->AddRecord(new Window1());
-    pList->AddRecord(new Backup());
-    pList->AddRecord(new HideObj());
-    pList->AddRecord(new Date1904());
-    pList->AddRecord(new CalcPrecision());
-    pList->AddRecord(new RefreshAll());
-    pList->AddRecord(new BookBool());
-}
-
-// Saves a workbook whose globals hold the fixed records, the given style
-// records, one BOUNDSHEET per name and the 3-D reference tables, each
-// worksheet an empty substream; returns what the xlrd tool prints for it.
-std::string DumpWithXlrd(const std::vector<std::string>& names, const std::vector<BiffRecord*>& styleRecords,
+// Saves the workbook through the real substream writers, with the extra
+// records (which the list takes) written into the globals right before its
+// EOF, and returns what the xlrd tool prints for the file.
+std::string DumpWithXlrd(Workbook& workbook, const std::vector<BiffRecord*>& extraRecords = {},
                          const std::string& sTool = "xlrd_dump.py")
 {
-    const uint16_t nNumWorksheet = static_cast<uint16_t>(names.size());
-    BiffRecordList globals;
-    globals.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
-    AddFixedContentRecords(&globals, nNumWorksheet);
-    for (BiffRecord* pStyleRecord : styleRecords)
-        globals.AddRecord(pStyleRecord);
-    std::vector<SheetRecord*> sheetRecords;
-    for (const std::string& sName : names) {
-        sheetRecords.push_back(new SheetRecord(sName));
-        globals.AddRecord(sheetRecords.back());
+    BiffRecordList extra;
+    for (BiffRecord* pRecord : extraRecords)
+        extra.AddRecord(pRecord);
+    WorkbookGlobals* pGlobals = workbook.GetWorkbookGlobals();
+    pGlobals->ClearSaveTables();
+    const std::vector<Worksheet*> worksheets = workbook.GetImplementation()->GetWorksheetVector();
+    std::vector<std::unique_ptr<BiffRecordList>> worksheetLists;
+    for (Worksheet* pWorksheet : worksheets) {
+        worksheetLists.push_back(std::make_unique<BiffRecordList>());
+        BiffWorksheet::Write(static_cast<BiffWorksheet*>(pWorksheet), pGlobals, worksheetLists.back().get());
+        static_cast<BiffWorksheet*>(pWorksheet)->SetStreamSize(worksheetLists.back()->GetSize());
     }
-    globals.AddRecord(new BookExtRecord());
-    globals.AddRecord(new SupBookRecord(nNumWorksheet));
-    const std::vector<WorksheetRange> ranges{{0, 0}, {1, 2}};
-    globals.AddRecord(new ExternSheetRecord(&ranges));
-    globals.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
-
-    BiffRecordList worksheet;
-    worksheet.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
-    worksheet.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
-    for (uint32_t i = 0; i < sheetRecords.size(); ++i)
-        sheetRecords[i]->SetStreamPosition(globals.GetSize() + i * worksheet.GetSize());
+    BiffRecordList globals;
+    EXPECT_TRUE(BiffWorkbookGlobals::Write(pGlobals, worksheets, &globals));
+    // The extra records move every worksheet substream back by their size.
+    uint32_t nPosition = globals.GetSize() + extra.GetSize();
+    uint32_t nSheet = 0;
+    for (uint32_t i = 0; i < globals.GetNumRecord(); ++i) {
+        if (globals.GetRecordByIndex(i)->GetType() != BiffRecord::TYPE_SHEET)
+            continue;
+        static_cast<SheetRecord*>(globals.GetRecordByIndex(i))->SetStreamPosition(nPosition);
+        nPosition += worksheetLists[nSheet++]->GetSize();
+    }
 
     CompoundFile compoundFile(512, 64, 4096);
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
-    globals.Write(pStream);
-    for (size_t i = 0; i < names.size(); ++i)
-        worksheet.Write(pStream);
+    for (uint32_t i = 0; i + 1 < globals.GetNumRecord(); ++i)
+        globals.GetRecordByIndex(i)->Write(pStream);
+    extra.Write(pStream);
+    globals.GetRecordByIndex(globals.GetNumRecord() - 1)->Write(pStream);
+    for (const std::unique_ptr<BiffRecordList>& pList : worksheetLists)
+        pList->Write(pStream);
     const std::string sPath = TestSupport::TemporaryPath("records.xls");
     EXPECT_TRUE(compoundFile.Save(sPath.c_str()));
     return TestSupport::RunPythonTool(sTool, {sPath});
@@ -136,61 +93,25 @@ std::string ColourLines(const BiffRecord* pPaletteRecord)
 
 TEST(XlrdReadsRecords, GlobalsRecordsAndWorksheetNames)
 {
-    const std::string sDump = DumpWithXlrd({"Sheet1", "M\xC3\xA4rz", "\xE6\x97\xA5\xE6\x9C\xAC"}, {});
-    EXPECT_EQ(sDump, "codepage 1200\n"
-                     "user_name Quill Marsh\n"
-                     "sheet Sheet1\n"
-                     "sheet M\xC3\xA4rz\n"
-                     "sheet \xE6\x97\xA5\xE6\x9C\xAC\n"
-                     "supbook 1\n"
-                     "xti 0 0 0\n"
-                     "xti 0 1 2\n");
-}
-
-TEST(XlrdReadsRecords, FontsAndCellFormats)
-{
-    std::vector<BiffRecord*> styleRecords;
-    for (int i = 0; i < 4; ++i)
-        styleRecords.push_back(
-            new Font("Arial", 200, 0x7FFF, false, false, Style::UNDERLINE_NONE, false, 0xB5));
-    styleRecords.push_back(new Font("Calibri", 210, 10, true, true, Style::UNDERLINE_DOUBLE, false, 0xB5));
-    styleRecords.push_back(
-        new Font("M\xC3\xA4rz", 300, 63, false, false, Style::UNDERLINE_SINGLE_ACCOUNTING, false, 0));
-    styleRecords.push_back(new Format(164, "General"));
-    std::vector<XF*> xfVector;
-    for (int i = 0; i < 15; ++i)
-        xfVector.push_back(new XF(0, 0, true, 0xFFF, false, false, false, false, false, false, 0, 0, 0, 0, 0,
-                                  0, 0, 0, false, 0, 64, 65));
-    xfVector.push_back(new XF(1, 64, true));
-    xfVector.push_back(new XF(4, 10, true));
-    xfVector.push_back(new XF(5, 63, false));
-    styleRecords.insert(styleRecords.end(), xfVector.begin(), xfVector.end());
-    styleRecords.push_back(new XFCRC(xfVector));
-    const Color fill(1, 2, 3);
-    styleRecords.push_back(new XFExt(16, &fill, nullptr));
-
-    const std::string sDump = DumpWithXlrd({"Sheet1"}, styleRecords);
-    std::string sExpected = "codepage 1200\n"
-                            "user_name Quill Marsh\n"
-                            "sheet Sheet1\n"
-                            "supbook 1\n"
-                            "xti 0 0 0\n"
-                            "xti 0 1 2\n";
-    for (int i = 0; i < 4; ++i)
-        sExpected += "font Arial 200 400 0 0 32767\n";
-    sExpected += "font Dummy Font 0 400 0 0 0\n";  // xlrd's own placeholder for the unused index 4
-    sExpected += "font Calibri 210 700 1 2 10\n";
-    sExpected += "font M\xC3\xA4rz 300 400 0 33 63\n";
-    for (int i = 0; i < 15; ++i)
-        sExpected += "xf 0 0 64\n";
-    // Cell XFs: font positions 1, 4 and 5 stored as 1, 5 and 6; solid fills of 10 and 63.
-    sExpected += "xf 1 0 0\nxf 5 1 10\nxf 6 1 63\n";
-    EXPECT_EQ(sDump, sExpected);
+    Workbook workbook;
+    workbook.CreateWorksheet()->SetName("M\xC3\xA4rz");
+    workbook.CreateWorksheet()->SetName("\xE6\x97\xA5\xE6\x9C\xAC");
+    workbook.GetWorksheetByIndex(0)->GetCell(0, 0)->SetFormula("=Sheet1!A1+'\xE6\x97\xA5\xE6\x9C\xAC'!B2");
+    const std::string sDump = DumpWithXlrd(workbook);
+    EXPECT_EQ(sDump.substr(0, sDump.find("font ")), "codepage 1200\n"
+                                                    "user_name Quill Marsh\n"
+                                                    "sheet Sheet1\n"
+                                                    "sheet M\xC3\xA4rz\n"
+                                                    "sheet \xE6\x97\xA5\xE6\x9C\xAC\n"
+                                                    "supbook 1\n"
+                                                    "xti 0 0 0\n"
+                                                    "xti 0 2 2\n");
 }
 
 TEST(XlrdReadsRecords, ColourIndexesWithAndWithoutAPalette)
 {
-    EXPECT_EQ(DumpWithXlrd({"Sheet1"}, {}, "xlrd_colour_dump.py"), ColourLines(nullptr));
+    Workbook workbook;
+    EXPECT_EQ(DumpWithXlrd(workbook, {}, "xlrd_colour_dump.py"), ColourLines(nullptr));
 
     // Palette colour i stands for index 8 + i, stored red, green, blue, unused.
     BiffRecord* pPalette = new BiffRecord(BiffRecord::TYPE_PALETTE, 2 + 4 * 56);
@@ -199,5 +120,5 @@ TEST(XlrdReadsRecords, ColourIndexesWithAndWithoutAPalette)
     for (uint32_t i = 0; i < 56; ++i)
         data.SetUint32(2 + 4 * i, 0x00010203u * i + 0x00503010u);
     const std::string sExpected = ColourLines(pPalette);
-    EXPECT_EQ(DumpWithXlrd({"Sheet1"}, {pPalette}, "xlrd_colour_dump.py"), sExpected);
+    EXPECT_EQ(DumpWithXlrd(workbook, {pPalette}, "xlrd_colour_dump.py"), sExpected);
 }

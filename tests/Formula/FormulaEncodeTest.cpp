@@ -52,6 +52,28 @@ TEST(FormulaEncodeTest, EncodesParsedTextAsParsedExpressionBytes)
         EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
 }
 
+// Left to right as written, with a parenthesis (15) wherever a reader that
+// parses the rebuilt text with the usual precedence would otherwise group
+// differently.
+TEST(FormulaEncodeTest, ParenthesisesWhatPrecedenceWouldRegroup)
+{
+    const std::vector<EncodeCase> cases = {
+        {"=1+2*3", "1E 01 00 1E 02 00 03 15 1E 03 00 05"},
+        {"=1*2+3", "1E 01 00 1E 02 00 05 1E 03 00 03"},
+        {"=1-2-3", "1E 01 00 1E 02 00 04 1E 03 00 04"},
+        {"=1-(2-3)", "1E 01 00 1E 02 00 1E 03 00 04 15 04"},
+        {"=2*3^2", "1E 02 00 1E 03 00 05 15 1E 02 00 07"},
+        {"=1=2&3", "1E 01 00 1E 02 00 0B 15 1E 03 00 08"},
+        {"=1&2<3", "1E 01 00 1E 02 00 08 1E 03 00 09"},
+        {"=1+2*3/4", "1E 01 00 1E 02 00 03 15 1E 03 00 05 1E 04 00 06"},
+        {"=1+2^3", "1E 01 00 1E 02 00 03 15 1E 03 00 07"},
+        {"=ABS(1+2)*3", "1E 01 00 1E 02 00 03 42 01 18 00 1E 03 00 05"},
+        {"=1 +\n2*3", "1E 01 00 19 40 01 01 1E 02 00 19 40 00 01 03 15 1E 03 00 05"},
+    };
+    for (const EncodeCase& encodeCase : cases)
+        EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
+}
+
 TEST(FormulaEncodeTest, AnotherWorksheetIsWrittenByItsRangeTableIndex)
 {
     Workbook workbook;

@@ -15,6 +15,7 @@
 //   row        sheet row height
 //   picture    sheet index format bytes sha256 col1 dx1 row1 dy1 col2 dx2 row2 dy2
 //   blip       index format bytes sha256   (the workbook's picture list)
+//   drawingerror sheet error       (POI could not read the sheet's drawing)
 // Numbers are printed as Java's shortest round-trip form.
 //
 // "write-sample" writes a three-sheet workbook holding numbers, strings with
@@ -160,24 +161,11 @@ public class PoiOracle {
                 if (row != null)
                     line("row", "sheet", s, "row", r, "height", row.getHeight() & 0xFFFF);
             }
-            HSSFPatriarch patriarch = sheet.getDrawingPatriarch();
-            if (patriarch == null)
-                continue;
-            int nIndex = 0;
-            for (HSSFShape shape : patriarch.getChildren()) {
-                if (!(shape instanceof HSSFPicture)) {
-                    line("shape", "sheet", s, "class", shape.getClass().getSimpleName());
-                    continue;
-                }
-                HSSFPicture picture = (HSSFPicture) shape;
-                HSSFPictureData data = picture.getPictureData();
-                HSSFClientAnchor anchor = (HSSFClientAnchor) picture.getAnchor();
-                line("picture", "sheet", s, "index", nIndex++, "blip", picture.getPictureIndex(), "format",
-                     data == null ? "none" : data.suggestFileExtension(), "bytes",
-                     data == null ? 0 : data.getData().length, "sha256", data == null ? "" : sha256(data.getData()),
-                     "col1", anchor.getCol1(), "dx1", anchor.getDx1(), "row1", anchor.getRow1(), "dy1",
-                     anchor.getDy1(), "col2", anchor.getCol2(), "dx2", anchor.getDx2(), "row2", anchor.getRow2(),
-                     "dy2", anchor.getDy2());
+            try {
+                dumpPictures(s, sheet);
+            } catch (RuntimeException e) {
+                // A drawing POI cannot read is a finding, not the end of the listing.
+                line("drawingerror", "sheet", s, "error", e.toString());
             }
         }
         List<HSSFPictureData> pictures = workbook.getAllPictures();
@@ -185,6 +173,28 @@ public class PoiOracle {
             HSSFPictureData data = pictures.get(i);
             line("blip", "index", i + 1, "format", data.suggestFileExtension(), "bytes", data.getData().length,
                  "sha256", sha256(data.getData()));
+        }
+    }
+
+    private static void dumpPictures(int s, HSSFSheet sheet) throws Exception {
+        HSSFPatriarch patriarch = sheet.getDrawingPatriarch();
+        if (patriarch == null)
+            return;
+        int nIndex = 0;
+        for (HSSFShape shape : patriarch.getChildren()) {
+            if (!(shape instanceof HSSFPicture)) {
+                line("shape", "sheet", s, "class", shape.getClass().getSimpleName());
+                continue;
+            }
+            HSSFPicture picture = (HSSFPicture) shape;
+            HSSFPictureData data = picture.getPictureData();
+            HSSFClientAnchor anchor = (HSSFClientAnchor) picture.getAnchor();
+            line("picture", "sheet", s, "index", nIndex++, "blip", picture.getPictureIndex(), "format",
+                 data == null ? "none" : data.suggestFileExtension(), "bytes",
+                 data == null ? 0 : data.getData().length, "sha256", data == null ? "" : sha256(data.getData()),
+                 "col1", anchor.getCol1(), "dx1", anchor.getDx1(), "row1", anchor.getRow1(), "dy1",
+                 anchor.getDy1(), "col2", anchor.getCol2(), "dx2", anchor.getDx2(), "row2", anchor.getRow2(),
+                 "dy2", anchor.getDy2());
         }
     }
 

@@ -7,7 +7,9 @@
 namespace Ledgerkite {
 
 // SELECTION: the active cell and the selected range of a pane. Every worksheet
-// is written with the same selection; nothing reads it back.
+// is written with the same selection; nothing reads it back. The record ends
+// with its one range: readers that check record lengths (Apache POI) refuse
+// the whole file when bytes follow it.
 class SelectionRecord : public BiffRecord {
 public:
     SelectionRecord();
@@ -25,7 +27,6 @@ private:
         uint16_t rwLast;
         uint8_t colFirst;
         uint8_t colLast;
-        uint16_t unused;
     };
 #pragma pack(pop)
 };

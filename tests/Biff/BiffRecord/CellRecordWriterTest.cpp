@@ -58,7 +58,7 @@ const WriterCase WRITER_CASES[] = {
     {"WINDOW2", [] { return new Window2Record(); }, 0x023E,
      "B6 06 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00"},
     {"SELECTION", [] { return new SelectionRecord(); }, 0x001D,
-     "03 05 00 06 00 00 00 01 00 06 00 06 00 05 05 00 00"},
+     "03 05 00 06 00 00 00 01 00 06 00 06 00 05 05"},
 };
 
 }  // namespace

@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Biff/BiffRecord/BiffStructure.h"
-#include "Biff/BiffRecord/BofRecord.h"
-#include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/MsoDrawingRecord.h"
-#include "Biff/BiffRecord/ObjRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
@@ -17,14 +13,8 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
-#include "Biff/BiffRecord/SheetRecord.h"
-#include "Biff/BiffRecordList.h"
 #include "Biff/RecordStream.h"
 #include "TestSupport.h"
-#include "model/Picture.h"
-#include "model/WorkbookGlobals.h"
-#include "storage/CompoundFile.h"
-#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using TestSupport::Hex;
@@ -142,43 +132,4 @@ TEST(MsoDrawingRecord, DataWithoutADrawingOrShapeGivesNoAnchorAndNoProperty)
         EXPECT_EQ(pRead->GetAnchor(), nullptr);
         EXPECT_EQ(pRead->FindProperty(0x0104), nullptr);
     }
-}
-
-TEST(MsoDrawingRecord, XlrdWalksTheDrawingAndObjectRecords)
-{
-    const std::vector<uint8_t> picture = Hex("89 50 4E 47");
-    WorkbookGlobals pictures;
-    pictures.AddPicture(Picture::FORMAT_PNG, picture.data(), 4);
-    pictures.AddPicture(Picture::FORMAT_PNG, picture.data(), 4);
-
-    BiffRecordList globals;
-    globals.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
-    globals.AddRecord(new MsoDrawingGroupRecord(&pictures));
-    auto pSheet = new SheetRecord("Sheet1");
-    globals.AddRecord(pSheet);
-    globals.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
-
-    OfficeArtSpContainerRecord* pSecondShape = nullptr;
-    uint32_t nFirstPart = 0;
-    const std::unique_ptr<OfficeArtDgContainerRecord> pDrawing = MakeDrawing(&pSecondShape, &nFirstPart);
-    BiffRecordList worksheet;
-    worksheet.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
-    worksheet.AddRecord(new MsoDrawingRecord(pDrawing.get(), nFirstPart));
-    worksheet.AddRecord(new ObjRecord(0, BiffStructure::OBJ_TYPE_PICTURE));
-    worksheet.AddRecord(new MsoDrawingRecord(pSecondShape));
-    worksheet.AddRecord(new ObjRecord(1, BiffStructure::OBJ_TYPE_PICTURE));
-    worksheet.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
-    pSheet->SetStreamPosition(globals.GetSize());
-
-    CompoundFile compoundFile(512, 64, 4096);
-    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
-    globals.Write(pStream);
-    worksheet.Write(pStream);
-    const std::string sPath = TestSupport::TemporaryPath("drawing.xls");
-    ASSERT_TRUE(compoundFile.Save(sPath.c_str()));
-
-    EXPECT_EQ(TestSupport::RunPythonTool("xlrd_drawing_dump.py", {sPath}), "anchor 2 0 1 0 5 128 5 256\n"
-                                                                           "obj 8 0\n"
-                                                                           "anchor 9 0 1 0 12 128 5 256\n"
-                                                                           "obj 8 1\n");
 }

@@ -1,0 +1,365 @@
+// Whole files written by Workbook::Save, judged by python3-olefile with an
+// independent walk of the stream's records, and by python3-xlrd.
+
+#include <cstdarg>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecordList.h"
+#include "Biff/BiffWorkbookGlobals.h"
+#include "Biff/BiffWorksheet.h"
+#include "TestSupport.h"
+#include "model/Cell.h"
+#include "model/Color.h"
+#include "model/ImageFixtures.h"
+#include "model/Picture.h"
+#include "model/Style.h"
+#include "model/Workbook.h"
+#include "model/WorkbookGlobals.h"
+#include "model/WorkbookImplementation.h"
+#include "model/Worksheet.h"
+
+using namespace Ledgerkite;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& sText)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(sText);
+    for (std::string sLine; std::getline(stream, sLine);)
+        lines.push_back(sLine);
+    return lines;
+}
+
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& sPrefix)
+{
+    std::vector<std::string> selected;
+    for (const std::string& sLine : lines) {
+        if (sLine.compare(0, sPrefix.size(), sPrefix) == 0)
+            selected.push_back(sLine);
+    }
+    return selected;
+}
+
+std::string Format(const char* szFormat, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* szFormat, ...)
+{
+    char szLine[512];
+    va_list arguments;
+    va_start(arguments, szFormat);
+    std::vsnprintf(szLine, sizeof(szLine), szFormat, arguments);
+    va_end(arguments);
+    return szLine;
+}
+
+// "record TYPE SIZE" for every record our writers make for the workbook, as
+// the walk prints them: GetTotalSize must be what lands in the stream.
+std::vector<std::string> OurRecordLines(Workbook& workbook)
+{
+    WorkbookGlobals* pGlobals = workbook.GetWorkbookGlobals();
+    pGlobals->ClearSaveTables();
+    const std::vector<Worksheet*> worksheets = workbook.GetImplementation()->GetWorksheetVector();
+    std::vector<std::unique_ptr<BiffRecordList>> lists;
+    for (Worksheet* pWorksheet : worksheets) {
+        lists.push_back(std::make_unique<BiffRecordList>());
+        BiffWorksheet::Write(static_cast<BiffWorksheet*>(pWorksheet), pGlobals, lists.back().get());
+        static_cast<BiffWorksheet*>(pWorksheet)->SetStreamSize(lists.back()->GetSize());
+    }
+    auto pGlobalsList = std::make_unique<BiffRecordList>();
+    EXPECT_TRUE(BiffWorkbookGlobals::Write(pGlobals, worksheets, pGlobalsList.get()));
+    lists.insert(lists.begin(), std::move(pGlobalsList));
+    std::vector<std::string> lines;
+    for (const std::unique_ptr<BiffRecordList>& pList : lists) {
+        for (uint32_t i = 0; i < pList->GetNumRecord(); ++i) {
+            const BiffRecord* pRecord = pList->GetRecordByIndex(i);
+            lines.push_back(Format("record %04X %u", pRecord->GetType(), pRecord->GetTotalSize()));
+        }
+    }
+    return lines;
+}
+
+// Saves the workbook and checks everything the walk of its stream reports;
+// returns the walk's lines.
+std::vector<std::string> SaveAndWalk(Workbook& workbook, const std::string& sPath)
+{
+    EXPECT_TRUE(workbook.Save(sPath.c_str()));
+    const std::vector<std::string> walk =
+        Lines(TestSupport::RunPythonTool("xls_file_check.py", {"walk", sPath}));
+    EXPECT_EQ(LinesStartingWith(walk, "record "), OurRecordLines(workbook));
+    const std::vector<uint8_t> bytes = TestSupport::ReadFile(sPath);
+    for (const std::string& sLine : walk) {
+        if (sLine.compare(0, 8, "largest ") == 0)
+            EXPECT_LE(std::stoul(sLine.substr(8)), BiffRecord::MAX_DATA_SIZE);
+        else if (sLine.compare(0, 11, "boundsheet ") == 0)
+            EXPECT_EQ(sLine.substr(sLine.size() - 7), " at-bof") << sLine;
+        else if (sLine.compare(0, 7, "extsst ") == 0)
+            EXPECT_EQ(sLine.substr(sLine.size() - 11), " on-strings") << sLine;
+        else if (sLine.compare(0, 6, "xfcrc ") == 0)
+            EXPECT_EQ(sLine.substr(sLine.size() - 6), " match") << sLine;
+        else if (sLine.compare(0, 4, "end ") == 0) {
+            std::istringstream numbers(sLine.substr(4));
+            uint64_t nStreamSize = 0, nWalked = 0;
+            numbers >> nStreamSize >> nWalked;
+            EXPECT_EQ(nStreamSize, nWalked);
+        }
+    }
+    EXPECT_EQ(LinesStartingWith(walk, "xfcrc ").size(), 1u);
+    return walk;
+}
+
+std::vector<std::string> DumpWithXlrd(const std::string& sPath)
+{
+    return Lines(TestSupport::RunPythonTool("xls_file_check.py", {"xlrd", sPath}));
+}
+
+std::string FontLine(const char* szName, int nSize, bool bBold, bool bItalic, int nUnderlineType, int nColour)
+{
+    return Format("font %s %d %d %d %d %d", szName, nSize * 15, bBold ? 700 : 400, bItalic ? 1 : 0,
+                  nUnderlineType, nColour);
+}
+
+const char* const DUMMY_FONT_LINE = "font Dummy Font 0 400 0 0 0";  // xlrd's placeholder for FONT index 4
+
+std::string NumberLine(int nRow, int nColumn, double fValue, int nXf)
+{
+    return Format("cell %d %d number %.17g %d", nRow, nColumn, fValue, nXf);
+}
+
+std::string WritePicture(const std::string& sName, const std::vector<uint8_t>& bytes)
+{
+    const std::string sPath = TestSupport::TemporaryPath(sName);
+    TestSupport::WriteFile(sPath, bytes);
+    return sPath;
+}
+
+// The bytes of the drawing group in the stream: 98 fixed, 69 per picture and
+// the pictures, under a header per 8224-byte piece.
+std::string DrawingGroupLine(const std::vector<size_t>& pictureSizes)
+{
+    size_t nData = 98;
+    for (size_t nSize : pictureSizes)
+        nData += 69 + nSize;
+    return Format("record 00EB %zu", nData + 4 * ((nData + 8223) / 8224));
+}
+
+}  // namespace
+
+TEST(Save, NewWorkbook)
+{
+    Workbook workbook;
+    const std::string sPath = TestSupport::TemporaryPath("new.xls");
+    const std::vector<std::string> walk = SaveAndWalk(workbook, sPath);
+    EXPECT_EQ(LinesStartingWith(walk, "boundsheet "), std::vector<std::string>{"boundsheet Sheet1 at-bof"});
+    EXPECT_TRUE(LinesStartingWith(walk, "extsst ").empty());
+    EXPECT_EQ(DumpWithXlrd(sPath), (std::vector<std::string>{"sheet Sheet1", "font Calibri 220 400 0 0 32767",
+                                                             FontLine("Arial", 14, false, false, 0, 32767),
+                                                             "xfs 16", "fill 15 0 0"}));
+}
+
+TEST(Save, CellsStylesSizesAndNamesAsXlrdReadsThem)
+{
+    Workbook workbook;
+    Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
+    ASSERT_TRUE(pFirst->SetName("Pr\xC3\xA4ise"));
+    Worksheet* pSecond = workbook.CreateWorksheet();
+    ASSERT_TRUE(pSecond->SetName("\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80"));
+    Worksheet* pThird = workbook.CreateWorksheet();
+    ASSERT_TRUE(pThird->SetName("My Sheet"));
+
+    // Styles 1-5, each setting other attributes; style 3 names FONT 5.
+    struct StyleCase {
+        const char* szFont;
+        uint8_t nSize;
+        bool bBold, bItalic;
+        int32_t nUnderline;
+        int nUnderlineType;
+        bool bColour;
+        Color colour;
+        int nColour;
+        bool bFill;
+        Color fill;
+        int nFill;
+    };
+    const StyleCase styles[] = {
+        {"Arial", 14, true, false, Style::UNDERLINE_NONE, 0, true, Color(255, 0, 0), 10, false,
+         Color(0, 0, 0), 0},
+        {"Times New Roman", 20, false, true, Style::UNDERLINE_SINGLE, 1, false, Color(0, 0, 0), 32767, true,
+         Color(255, 255, 0), 13},
+        {"Courier New", 10, true, true, Style::UNDERLINE_DOUBLE, 2, true, Color(0, 0, 130), 18, true,
+         Color(0, 128, 0), 17},
+        {"M\xC3\xA4rz", 96, false, false, Style::UNDERLINE_SINGLE_ACCOUNTING, 33, true, Color(10, 10, 10), 8,
+         false, Color(0, 0, 0), 0},
+        {"Calibri", 11, false, false, Style::UNDERLINE_DOUBLE_ACCOUNTING, 34, false, Color(0, 0, 0), 32767,
+         true, Color(200, 200, 200), 22},
+    };
+    std::vector<std::string> fontLines{"font Calibri 220 400 0 0 32767",
+                                       FontLine("Arial", 14, false, false, 0, 32767)};
+    std::vector<std::string> fillLines{"fill 15 0 0"};
+    for (const StyleCase& s : styles) {
+        Style* pStyle = workbook.CreateStyle();
+        pStyle->SetFont(s.szFont);
+        pStyle->SetSize(s.nSize);
+        pStyle->SetBold(s.bBold);
+        pStyle->SetItalic(s.bItalic);
+        pStyle->SetUnderline(s.nUnderline);
+        if (s.bColour)
+            pStyle->SetColor(s.colour);
+        if (s.bFill)
+            pStyle->SetBackgroundColor(s.fill);
+        fontLines.push_back(FontLine(s.szFont, s.nSize, s.bBold, s.bItalic, s.nUnderlineType, s.nColour));
+        fillLines.push_back(Format("fill %zu %d %d", 15 + fillLines.size(), s.bFill ? 1 : 0, s.nFill));
+    }
+    fontLines.insert(fontLines.begin() + 4, DUMMY_FONT_LINE);
+
+    std::vector<std::string> first{"sheet Pr\xC3\xA4ise"};
+    const char* const texts[] = {"M\xC3\xA4rz \xC3\x9C"
+                                 "ber",
+                                 "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xF0\x9F\x98\x80 smile", ""};
+    for (int i = 0; i < 4; ++i) {
+        pFirst->GetCell(uint16_t(i), 0)->SetString(texts[i]);
+        first.push_back(Format("cell 0 %d text %s 15", i, texts[i]));
+    }
+    const double numbers[] = {1.5, -2, 0.1, 1e300, 123456789.25};
+    for (int i = 0; i < 5; ++i) {
+        Cell* pCell = pFirst->GetCell(uint16_t(i), 1);
+        pCell->SetFloat(numbers[i]);
+        pCell->SetStyle(workbook.GetStyleByIndex(uint16_t(i + 1)));
+        first.push_back(NumberLine(1, i, numbers[i], 16 + i));
+    }
+    pFirst->GetCell(0, 2)->SetBoolean(true);
+    pFirst->GetCell(1, 2)->SetBoolean(false);
+    pFirst->GetCell(2, 2)->SetStyle(workbook.GetStyleByIndex(2));
+    pFirst->GetCell(3, 2);
+    pFirst->GetCell(5, 2);
+    first.insert(first.end(), {"cell 2 0 bool 1 15", "cell 2 1 bool 0 15", "cell 2 2 blank - 17",
+                               "cell 2 3 blank - 15", "cell 2 5 blank - 15"});
+    const char* const formulas[] = {
+        "=1+2-3*4/5^6&\"a\"",
+        "=(1<2)+(1<=2)+(1=2)+(1>=2)+(1>2)+(1<>2)",
+        "='My Sheet'!A1+'\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80'!B2:C3",
+        "=SUM(A2:E2)+Pr\xC3\xA4ise!A2",
+    };
+    for (int i = 0; i < 4; ++i) {
+        pFirst->GetCell(uint16_t(i), 3)->SetFormula(formulas[i]);
+        first.push_back(NumberLine(3, i, 0, 15));  // no cached results are written
+    }
+    pFirst->SetColumnWidth(0, 100);
+    pFirst->SetColumnWidth(1, 64);
+    pFirst->SetColumnWidth(2, 2000);
+    first.insert(first.end(), {"col 0 3657", "col 1 2340", "col 2 65280"});
+    pFirst->SetRowHeight(1, 20);
+    pFirst->SetRowHeight(2, 600);
+    pFirst->SetRowHeight(3, 33);
+    first.insert(first.end(), {"row 0 300", "row 1 300", "row 2 8192", "row 3 495"});
+
+    pSecond->GetCell(255, 2000)
+        ->SetString("M\xC3\xA4rz \xC3\x9C"
+                    "ber");
+    const std::vector<std::string> second{"sheet \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80",
+                                          "cell 2000 255 text M\xC3\xA4rz \xC3\x9C"
+                                          "ber 15",
+                                          "row 2000 300"};
+
+    const std::string sPath = TestSupport::TemporaryPath("cells.xls");
+    const std::vector<std::string> walk = SaveAndWalk(workbook, sPath);
+    // The 3-D references make SUPBOOK and EXTERNSHEET.
+    EXPECT_EQ(LinesStartingWith(walk, "record 01AE ").size(), 1u);
+    EXPECT_EQ(LinesStartingWith(walk, "record 0017 ").size(), 1u);
+
+    std::vector<std::string> expected = first;
+    expected.insert(expected.end(), second.begin(), second.end());
+    expected.push_back("sheet My Sheet");
+    expected.insert(expected.end(), fontLines.begin(), fontLines.end());
+    expected.push_back("xfs 21");
+    expected.insert(expected.end(), fillLines.begin(), fillLines.end());
+    EXPECT_EQ(DumpWithXlrd(sPath), expected);
+    // Saving printed each formula afresh; the text itself is unchanged.
+    EXPECT_STREQ(pFirst->GetCell(2, 3)->GetFormula(), formulas[2]);
+}
+
+TEST(Save, ManyCellsAndStrings)
+{
+    Workbook workbook;
+    Worksheet* pWorksheet = workbook.GetWorksheetByIndex(0);
+    std::vector<std::string> expected{"sheet Sheet1"};
+    // 100 000 cells in 1 000 rows; every tenth is one of 10 000 distinct strings.
+    for (uint16_t nRow = 0; nRow < 1000; ++nRow) {
+        for (uint16_t nColumn = 0; nColumn < 100; ++nColumn) {
+            const uint32_t n = nRow * 100u + nColumn;
+            if (nColumn % 10 == 0) {
+                // Long enough that the table spans many CONTINUE records.
+                const std::string sText = "string number " + std::to_string(n) + " \xC3\xA4";
+                pWorksheet->GetCell(nColumn, nRow)->SetString(sText.c_str());
+                expected.push_back(Format("cell %u %u text %s 15", nRow, nColumn, sText.c_str()));
+            } else {
+                pWorksheet->GetCell(nColumn, nRow)->SetFloat(n * 0.5);
+                expected.push_back(NumberLine(nRow, nColumn, n * 0.5, 15));
+            }
+        }
+    }
+    for (uint16_t nRow = 0; nRow < 1000; ++nRow)
+        expected.push_back(Format("row %u 300", nRow));
+    expected.insert(expected.end(), {"font Calibri 220 400 0 0 32767",
+                                     FontLine("Arial", 14, false, false, 0, 32767), "xfs 16", "fill 15 0 0"});
+
+    const std::string sPath = TestSupport::TemporaryPath("many.xls");
+    const std::vector<std::string> walk = SaveAndWalk(workbook, sPath);
+    EXPECT_EQ(workbook.GetWorkbookGlobals()->GetNumSharedString(), 10000u);
+    const std::vector<std::string> sst = LinesStartingWith(walk, "record 00FC ");
+    ASSERT_EQ(sst.size(), 1u);
+    EXPECT_GT(std::stoul(sst[0].substr(12)), 20 * BiffRecord::MAX_DATA_SIZE);
+    EXPECT_EQ(LinesStartingWith(walk, "extsst "), std::vector<std::string>{"extsst 127 on-strings"});
+    EXPECT_EQ(DumpWithXlrd(sPath), expected);
+}
+
+TEST(Save, PicturesEnterTheDrawingGroupOncePerSave)
+{
+    Workbook workbook;
+    Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
+    Worksheet* pSecond = workbook.CreateWorksheet();
+    const std::vector<uint8_t> png = ImageFixtures::MakePng(200, 100);
+    const std::vector<uint8_t> jpeg = ImageFixtures::MakeJpeg(40, 30, 3);
+    // Big enough that the drawing group continues over several records.
+    const std::vector<uint8_t> bigPng = ImageFixtures::MakePng(300, 300);
+    ASSERT_NE(pFirst->CreatePicture(WritePicture("a.png", png).c_str()), nullptr);
+    Picture* pJpeg = pFirst->CreatePicture(WritePicture("b.jpg", jpeg).c_str());
+    ASSERT_NE(pJpeg, nullptr);
+    pJpeg->SetX(4);
+    pJpeg->SetY(2);
+    ASSERT_NE(pSecond->CreatePicture(WritePicture("c.png", bigPng).c_str()), nullptr);
+    pSecond->GetCell(0, 0)->SetString("beside a picture");
+
+    const std::string sPath = TestSupport::TemporaryPath("pictures.xls");
+    const std::vector<std::string> walk = SaveAndWalk(workbook, sPath);
+    EXPECT_EQ(LinesStartingWith(walk, "record 00EB "),
+              std::vector<std::string>{DrawingGroupLine({png.size(), jpeg.size(), bigPng.size()})});
+    EXPECT_EQ(LinesStartingWith(walk, "record 00EC ").size(), 3u);
+    EXPECT_EQ(LinesStartingWith(walk, "record 005D ").size(), 3u);
+    // xlrd walks each MSODRAWING's OfficeArt records and each OBJ.
+    EXPECT_EQ(TestSupport::RunPythonTool("xlrd_drawing_dump.py", {sPath}),
+              "anchor 0 0 0 0 3 128 4 256\nobj 8 0\n"
+              "anchor 4 0 2 0 4 640 3 128\nobj 8 1\n"
+              "anchor 0 0 0 0 4 704 14 256\nobj 8 0\n");
+
+    // Saving again gives the same bytes; a purged picture leaves the store.
+    const std::vector<uint8_t> firstBytes = TestSupport::ReadFile(sPath);
+    ASSERT_TRUE(workbook.Save(sPath.c_str()));
+    EXPECT_EQ(TestSupport::ReadFile(sPath), firstBytes);
+    pFirst->PurgePicture(0);
+    const std::vector<std::string> again = SaveAndWalk(workbook, sPath);
+    EXPECT_EQ(LinesStartingWith(again, "record 00EB "),
+              std::vector<std::string>{DrawingGroupLine({jpeg.size(), bigPng.size()})});
+    EXPECT_EQ(workbook.GetWorkbookGlobals()->GetNumPictureEntry(), 2u);
+}
+
+TEST(Save, ToAPathThatCannotBeOpenedReturnsFalse)
+{
+    Workbook workbook;
+    EXPECT_FALSE(workbook.Save((TestSupport::TemporaryPath("missing") + "/dir/book.xls").c_str()));
+}
