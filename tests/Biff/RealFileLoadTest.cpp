@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -285,6 +286,47 @@ TEST_P(RealFileLoad, PicturesHavePoisBytesAndCells)
                       poiPicture.Get("sha256"));
             EXPECT_EQ(pPicture->GetX(), poiPicture.GetInt("col1"));
             EXPECT_EQ(pPicture->GetY(), poiPicture.GetInt("row1"));
+        }
+    }
+}
+
+// A loaded file saved again: xlrd reads the same plain values from the copy
+// (formulas kept as cached results are plain values now), and LibreOffice
+// computes the same results for the formulas from both files.
+TEST_P(RealFileLoad, SavedCopyKeepsValuesAndFormulaResults)
+{
+    const std::string sSaved = TestSupport::TemporaryPath(GetParam().sName + "-saved.xls");
+    ASSERT_TRUE(m_workbook.Save(sSaved.c_str()));
+    const XlrdBook saved = RealFileCorpus::ReadWithXlrd(sSaved);
+    EXPECT_EQ(saved.sheetNameVector, m_xlrd.sheetNameVector);
+    std::map<Position, const XlrdCell*> savedCellMap;
+    for (const XlrdCell& savedCell : saved.cellVector)
+        savedCellMap[savedCell.position] = &savedCell;
+    for (const XlrdCell& xlrdCell : m_xlrd.cellVector) {
+        const bool bCached = xlrdCell.sKind == "formula" && IsCachedFormula(xlrdCell.position);
+        const std::string& sKind = bCached ? xlrdCell.sCachedKind : xlrdCell.sKind;
+        if (sKind == "formula" || sKind == "blank" || sKind == "error")
+            continue;
+        SCOPED_TRACE(PositionText(xlrdCell.position));
+        const auto found = savedCellMap.find(xlrdCell.position);
+        ASSERT_NE(found, savedCellMap.end());
+        EXPECT_EQ(found->second->sKind, sKind);
+        EXPECT_EQ(found->second->sValue, xlrdCell.sValue);
+    }
+
+    const OracleTools::Facts original = OracleTools::LibreOfficeCsv(m_sPath);
+    const OracleTools::Facts copy = OracleTools::LibreOfficeCsv(sSaved);
+    for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
+        for (const CellTable::Item item :
+             m_workbook.GetWorksheetByIndex(nSheet)->GetImplementation()->GetCellTable()) {
+            if (item.pCell->GetType() != Cell::TYPE_FORMULA)
+                continue;
+            SCOPED_TRACE(PositionText(Position(nSheet, item.coordinate.nY, item.coordinate.nX)) + " " +
+                         item.pCell->GetFormula());
+            const OracleTools::Fact* pOriginal =
+                original.Cell(nSheet, item.coordinate.nY, item.coordinate.nX);
+            const OracleTools::Fact* pCopy = copy.Cell(nSheet, item.coordinate.nY, item.coordinate.nX);
+            EXPECT_EQ(pCopy ? pCopy->Get("value") : "", pOriginal ? pOriginal->Get("value") : "");
         }
     }
 }
