@@ -1,4 +1,4 @@
-// Workbooks written by independent programs (python3-xlwt, Perl's
+// Workbooks written by independent programs (python3-xlwt, Apache POI, Perl's
 // Spreadsheet::WriteExcel, LibreOffice, Gnumeric, and xlwt's output with the
 // records no writer here emits added by hand), loaded and judged by what
 // python3-xlrd reads from the same files.
@@ -114,7 +114,7 @@ std::string ComparableFormula(const std::string& sFormula)
 {
     std::string sComparable;
     bool bInText = false;
-    for (size_t i = sFormula.front() == '=' ? 1 : 0; i < sFormula.size(); ++i) {
+    for (size_t i = !sFormula.empty() && sFormula.front() == '=' ? 1 : 0; i < sFormula.size(); ++i) {
         const char c = sFormula[i];
         if (c == '"')
             bInText = !bInText;
