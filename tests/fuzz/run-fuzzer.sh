@@ -3,7 +3,8 @@
 # and UndefinedBehaviorSanitizer) and fuzzes Workbook::Load for the given
 # number of seconds (default 60). The seeds are the files under
 # tests/data/fuzz-seed and tests/data/load-regressions plus workbooks written
-# afresh by python3-xlwt; the corpus the run grows stays in build-fuzz/corpus.
+# afresh by python3-xlwt, the mutations use the tokens of tests/fuzz/xls.dict;
+# the corpus the run grows stays in build-fuzz/corpus.
 # Fails on any finding: the input that caused it is left in build-fuzz/findings.
 #
 # Usage: tests/fuzz/run-fuzzer.sh [SECONDS] [extra libFuzzer options...]
@@ -25,7 +26,7 @@ rm -f "$build/findings"/*
 status=0
 ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/LoadFuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=131072 \
-    -print_final_stats=1 -artifact_prefix="$build/findings/" "$@" \
+    -dict=tests/fuzz/xls.dict -print_final_stats=1 -artifact_prefix="$build/findings/" "$@" \
     "$build/corpus" "$seeds" tests/data/fuzz-seed tests/data/load-regressions || status=$?
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$build/findings")" ]; then
     echo "LoadFuzzer found inputs that break Workbook::Load (exit $status):" >&2
