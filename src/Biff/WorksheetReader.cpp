@@ -507,18 +507,25 @@ void WorksheetReader::SetText(Cell* pCell, const std::string& sText) const
 
 void WorksheetReader::SetColumnWidth(uint16_t nColumn, uint16_t nWidth)
 {
+    // Before the first picture there are no sums to keep current.
+    if (m_pColumnWidthSums == nullptr) {
+        m_pWorksheet->SetColumnWidth(nColumn, nWidth);
+        return;
+    }
     const uint16_t nOldWidth = m_pWorksheet->GetColumnWidth(nColumn);
     m_pWorksheet->SetColumnWidth(nColumn, nWidth);
-    if (m_pColumnWidthSums != nullptr)
-        m_pColumnWidthSums->Change(nColumn, nOldWidth, m_pWorksheet->GetColumnWidth(nColumn));
+    m_pColumnWidthSums->Change(nColumn, nOldWidth, m_pWorksheet->GetColumnWidth(nColumn));
 }
 
 void WorksheetReader::SetRowHeight(uint16_t nRow, uint16_t nHeight)
 {
+    if (m_pRowHeightSums == nullptr) {
+        m_pWorksheet->SetRowHeight(nRow, nHeight);
+        return;
+    }
     const uint16_t nOldHeight = m_pWorksheet->GetRowHeight(nRow);
     m_pWorksheet->SetRowHeight(nRow, nHeight);
-    if (m_pRowHeightSums != nullptr)
-        m_pRowHeightSums->Change(nRow, nOldHeight, m_pWorksheet->GetRowHeight(nRow));
+    m_pRowHeightSums->Change(nRow, nOldHeight, m_pWorksheet->GetRowHeight(nRow));
 }
 
 }  // namespace Ledgerkite

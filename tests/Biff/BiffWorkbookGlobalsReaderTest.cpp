@@ -175,6 +175,16 @@ TEST(BiffWorkbookGlobalsReader, ColourIndexes)
     }
 }
 
+TEST(BiffWorkbookGlobalsReader, TheLastPaletteCounts)
+{
+    const std::vector<uint8_t> first = RecordBytes(BiffRecord::TYPE_PALETTE, Hex("01 00 01 02 03 00"));
+    const std::vector<uint8_t> last = RecordBytes(BiffRecord::TYPE_PALETTE, Hex("01 00 04 05 06 00"));
+    const std::unique_ptr<BiffWorkbookGlobals> pGlobals =
+        ReadGlobals(Concat({first, FontsAndStyleXfs(), FontBytes("Coloured", 200, 8), last, XfBytes(6, 8)}));
+    EXPECT_EQ(ColourText(pGlobals->GetStyleByIndex(0)->GetColor()), "4,5,6");
+    EXPECT_EQ(ColourText(pGlobals->GetStyleByIndex(0)->GetBackgroundColor()), "4,5,6");
+}
+
 TEST(BiffWorkbookGlobalsReader, XfExtColoursCountOnlyBehindAMatchingXfCrc)
 {
     const Color text(10, 20, 30);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/BiffRecordHeader.h"
 #include "Biff/BiffRecord/BiffStructure.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
@@ -30,6 +31,8 @@
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
+#include "storage/CompoundFile.h"
+#include "storage/Stream.h"
 
 using namespace Ledgerkite;
 using namespace TestSupport;
@@ -315,6 +318,22 @@ TEST(WorkbookLoad, EmbeddedChartRecordsAreNoCells)
     EXPECT_EQ(pSheet->GetCellTable().GetNumCell(), 1u);
     EXPECT_TRUE(pSheet->GetColumnWidthMap().empty());
     EXPECT_TRUE(pSheet->GetRowHeightMap().empty());
+
+    // The chart is not saved: no chart record and no second BOF in the worksheet.
+    const std::string sSaved = TemporaryPath("chart-saved.xls");
+    ASSERT_TRUE(pLoaded->workbook.Save(sSaved.c_str()));
+    CompoundFile compoundFile(512, 64, 4096);
+    ASSERT_TRUE(compoundFile.Load(sSaved.c_str()));
+    Stream* pStream = compoundFile.GetStream("Workbook");
+    ASSERT_NE(pStream, nullptr);
+    int nNumBof = 0;
+    while (GetStreamBytesLeft(pStream) >= BiffRecordHeader::SIZE_ON_DISK) {
+        const BiffRecordHeader header = BiffRecordHeader::Read(pStream);
+        EXPECT_FALSE(header.nType >= 0x1001 && header.nType <= 0x1062) << header.nType;
+        nNumBof += header.nType == BiffRecord::TYPE_BOF;
+        pStream->Seek(pStream->GetOffset() + header.nSize);
+    }
+    EXPECT_EQ(nNumBof, 2);
 }
 
 TEST(WorkbookLoad, WorksheetNamesFollowTheBoundsheetRecords)

@@ -135,7 +135,8 @@ TEST(BiffRecordFactory, BuildsEveryKnownTypeWithItsOwnClass)
             ReadOne(RecordBytes(c.nType, std::vector<uint8_t>(c.nSize, 0)));
         ASSERT_NE(pRecord, nullptr);
         EXPECT_EQ(pRecord->GetType(), c.nType);
-        const std::string sName = typeid(*pRecord).name();
+        const BiffRecord& record = *pRecord;
+        const std::string sName = typeid(record).name();
         EXPECT_NE(sName.find(std::to_string(std::string(c.szClass).size()) + c.szClass), std::string::npos)
             << sName;
     }
@@ -160,7 +161,8 @@ TEST(BiffRecordFactory, TypesWithoutAClassArePlainRecordsHoldingTheirData)
                                  uint16_t(0x003C), uint16_t(0x0204), uint16_t(0x0207), uint16_t(0x00D6)}) {
         SCOPED_TRACE(nType);
         const std::unique_ptr<BiffRecord> pRecord = ReadOne(RecordBytes(nType, Hex("01 02 03")));
-        EXPECT_EQ(typeid(*pRecord), typeid(BiffRecord));
+        const BiffRecord& record = *pRecord;
+        EXPECT_EQ(typeid(record), typeid(BiffRecord));
         EXPECT_EQ(DataOf(*pRecord), Hex("01 02 03"));
     }
 }
