@@ -197,10 +197,11 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
     };
     for (const std::unique_ptr<Token>& pToken : m_tokenVector) {
         std::unique_ptr<ParsedExpressionRecord> pRecord = pToken->CreateParsedExpressionRecord(pGlobals);
-        LK_ASSERT_TEXT(pRecord != nullptr, "pTemp");
-        if (!pRecord)
+        if (!LK_CHECK_TEXT(pRecord != nullptr, "pTemp"))
             continue;
         nTotalSize += pRecord->GetSize();
+        if (!LK_CHECK(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE))
+            return new uint8_t[1];  // the check carried on: an empty expression, never a cut one
         const bool bSpace = dynamic_cast<const SpaceToken*>(pToken.get()) != nullptr;
         if (bSpace) {
             // Blanks belong to the value or operator after them.
@@ -224,13 +225,12 @@ uint8_t* Formula::ToParsedExpression(uint16_t* pSize, WorkbookGlobals* pGlobals)
             stack.resize(stack.size() - nNumArgument);
             stack.push_back({nFirst, BINDING_OF_VALUE});
         }
-        LK_ASSERT(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE);
-        if (nTotalSize > MAX_PARSED_EXPRESSION_SIZE)
-            return new uint8_t[1];  // the check carried on: an empty expression, never a cut one
         recordVector.push_back(std::move(pRecord));
         if (!bSpace)
             nNextValueStart = recordVector.size();
     }
+    if (!LK_CHECK(nTotalSize <= MAX_PARSED_EXPRESSION_SIZE))
+        return new uint8_t[1];
     uint8_t* pData = new uint8_t[nTotalSize == 0 ? 1 : nTotalSize];
     uint32_t nOffset = 0;
     for (const std::unique_ptr<ParsedExpressionRecord>& pRecord : recordVector) {

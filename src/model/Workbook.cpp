@@ -7,6 +7,7 @@
 #include "Biff/BiffRecordList.h"
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
+#include "Biff/WorkbookFileSize.h"
 #include "Biff/WorkbookGlobalsWriter.h"
 #include "Biff/WorkbookLoader.h"
 #include "model/ReportAssertFailure.h"
@@ -124,30 +125,6 @@ WorkbookGlobals* Workbook::GetWorkbookGlobals() const
 
 namespace {
 
-// The largest file a compound file of 512-byte sectors can be.
-const uint64_t MAX_COMPOUND_FILE_SIZE = uint64_t(1) << 31;
-const uint32_t SECTOR_ID_SIZE = 4;
-const uint32_t NUM_HEADER_ALLOCATION_SECTOR = 109;
-
-// The size of the file holding one stream of nStreamSize bytes: the header,
-// the stream's sectors, a directory sector, and the allocation table sectors
-// (with their master table beyond the header's 109 entries), which also
-// account for themselves.
-uint64_t GetCompoundFileSize(uint64_t nStreamSize, uint32_t nSectorSize)
-{
-    const uint64_t nIdsPerSector = nSectorSize / SECTOR_ID_SIZE;
-    const uint64_t nNumSector = (nStreamSize + nSectorSize - 1) / nSectorSize + 1;
-    uint64_t nNumTableSector = 0;
-    uint64_t nNumMasterSector = 0;
-    while (nNumTableSector * nIdsPerSector < nNumSector + nNumTableSector + nNumMasterSector) {
-        ++nNumTableSector;
-        if (nNumTableSector > NUM_HEADER_ALLOCATION_SECTOR)
-            nNumMasterSector =
-                (nNumTableSector - NUM_HEADER_ALLOCATION_SECTOR + nIdsPerSector - 2) / (nIdsPerSector - 1);
-    }
-    return uint64_t(nSectorSize) * (1 + nNumSector + nNumTableSector + nNumMasterSector);
-}
-
 uint64_t GetTotalSize(const std::vector<std::unique_ptr<BiffRecordList>>& lists)
 {
     uint64_t nSize = 0;
@@ -178,15 +155,13 @@ bool Workbook::Save(const char* szPath)
     CompoundFile compoundFile(512, 64, 4096);  // TODO geometry names
     const uint32_t nSectorSize = compoundFile.GetSectorSize(false);
     const uint64_t nWorksheetsSize = GetTotalSize(worksheetLists);
-    if (!LK_CHECK(
-            GetCompoundFileSize(nWorksheetsSize + WorkbookGlobalsWriter::GetDrawingGroupTotalSize(pGlobals),
-                                nSectorSize) <= MAX_COMPOUND_FILE_SIZE))
+    if (!LK_CHECK(WorkbookFileSize::FitsFile(
+            nWorksheetsSize + WorkbookGlobalsWriter::GetDrawingGroupTotalSize(pGlobals), nSectorSize)))
         return false;
     BiffRecordList globals;
     if (!BiffWorkbookGlobals::Write(pGlobals, worksheets, &globals))
         return false;
-    if (!LK_CHECK(GetCompoundFileSize(globals.GetSize() + nWorksheetsSize, nSectorSize) <=
-                  MAX_COMPOUND_FILE_SIZE))
+    if (!LK_CHECK(WorkbookFileSize::FitsFile(globals.GetSize() + nWorksheetsSize, nSectorSize)))
         return false;
 
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);

@@ -76,3 +76,22 @@ TEST(OracleTools, PoiSampleReadsAlikeInPoiAndLibreOffice)
     EXPECT_EQ(OracleTools::Sha256(TestSupport::Hex("616263")),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
+
+// The load corpus makes .xls files through LibreOffice from flat ODF: a
+// sample taken there and back keeps its sheets, strings and pictures.
+TEST(OracleTools, LibreOfficeConvertsBetweenXlsAndFlatOdf)
+{
+    const std::string sSample = TestSupport::TemporaryPath("convert-sample.xls");
+    const std::string sFods = TestSupport::TemporaryPath("convert-sample.fods");
+    const std::string sXls = TestSupport::TemporaryPath("convert-back.xls");
+    OracleTools::PoiWriteSample(sSample);
+    OracleTools::LibreOfficeConvert("fods", sSample, sFods);
+    OracleTools::LibreOfficeConvert("xls", sFods, sXls);
+    const OracleTools::Facts poi = OracleTools::PoiDump(sXls);
+    ASSERT_EQ(poi.All("sheet").size(), 3u);
+    EXPECT_NE(poi.Find("sheet", {{"index", "1"}, {"name", "Grüße 日本"}}), nullptr);
+    const OracleTools::Fact* pEmoji = poi.Cell(1, 3, 0);
+    ASSERT_NE(pEmoji, nullptr);
+    EXPECT_EQ(pEmoji->Get("value"), "emoji 😀 outside the BMP");
+    EXPECT_EQ(poi.All("picture").size(), 3u);
+}

@@ -538,3 +538,80 @@ TEST(SaveOracle, PicturesOnTwoWorksheetsInLibreOffice)
         EXPECT_NEAR(pFact->GetDouble("height"), fBottom - fY, 0.002) << i;
     }
 }
+
+// Enough distinct strings, long ones among them, in one byte per character
+// and in UTF-16, that the shared-string table runs over many CONTINUE
+// records and strings break across them.
+TEST(SaveOracle, ManyStringsReadAlikeInPoiAndLibreOffice)
+{
+    constexpr int NUM_STRING = 10000;
+    auto text = [](int i) {
+        const std::string sNumber = std::to_string(i);
+        switch (i % 3) {
+        case 0:
+            return "Grüße " + sNumber;
+        case 1:
+            return std::string(size_t(i % 300), 'x') + "日本" + sNumber;
+        default:
+            return std::string(size_t(i % 250), 'y') + sNumber;
+        }
+    };
+    const std::string sPath = TestSupport::TemporaryPath("strings.xls");
+    {
+        Workbook workbook;
+        Worksheet* pWorksheet = workbook.GetWorksheetByIndex(0);
+        for (int i = 0; i < NUM_STRING; ++i)
+            pWorksheet->GetCell(uint16_t(i % 4), uint16_t(i / 4))->SetString(text(i).c_str());
+        ASSERT_TRUE(workbook.Save(sPath.c_str()));
+    }
+    const OracleTools::Facts poi = OracleTools::PoiDump(sPath);
+    const OracleTools::Facts csv = OracleTools::LibreOfficeCsv(sPath);
+    ASSERT_EQ(poi.All("cell").size(), size_t(NUM_STRING));
+    ASSERT_EQ(csv.All("cell").size(), size_t(NUM_STRING));
+    int nWrong = 0;
+    for (const OracleTools::Fact* pCell : poi.All("cell")) {
+        const int i = int(pCell->GetInt("row") * 4 + pCell->GetInt("col"));
+        nWrong += pCell->Get("value") != text(i);
+    }
+    for (const OracleTools::Fact* pCell : csv.All("cell")) {
+        const int i = int(pCell->GetInt("row") * 4 + pCell->GetInt("col"));
+        nWrong += pCell->Get("value") != text(i);
+    }
+    EXPECT_EQ(nWrong, 0);
+}
+
+// Saving again after a picture is deleted: the drawing group holds only the
+// pictures left, and every shape still names its own image.
+TEST(SaveOracle, SavedAgainWithoutAPictureInPoi)
+{
+    const std::string sPath = TestSupport::TemporaryPath("purged.xls");
+    const std::vector<uint8_t> png = ImageFixtures::MakePng(20, 10);
+    const std::vector<uint8_t> jpeg = ImageFixtures::MakeJpeg(50, 30, 3);
+    const std::vector<uint8_t> otherPng = ImageFixtures::MakePng(30, 30);
+    Workbook workbook;
+    Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
+    Worksheet* pSecond = workbook.CreateWorksheet();
+    AddPicture(pFirst, png, "purged-1.png");
+    Picture* pMoved = AddPicture(pFirst, jpeg, "purged-2.jpg");
+    Picture* pLowered = AddPicture(pSecond, otherPng, "purged-3.png");
+    ASSERT_TRUE(pMoved != nullptr && pLowered != nullptr);
+    pMoved->SetX(3);
+    pLowered->SetY(2);
+    ASSERT_TRUE(workbook.Save(sPath.c_str()));
+    EXPECT_EQ(OracleTools::PoiDump(sPath).All("blip").size(), 3u);
+
+    pFirst->PurgePicture(0);
+    ASSERT_TRUE(workbook.Save(sPath.c_str()));
+    const OracleTools::Facts poi = OracleTools::PoiDump(sPath);
+    ASSERT_EQ(poi.All("blip").size(), 2u);
+    ASSERT_EQ(poi.All("picture").size(), 2u);
+    const OracleTools::Fact* pJpeg = poi.Find("picture", {{"sheet", "0"}});
+    ASSERT_NE(pJpeg, nullptr);
+    EXPECT_EQ(pJpeg->Get("sha256"), OracleTools::Sha256(jpeg));
+    EXPECT_EQ(pJpeg->Get("col1"), "3");
+    const OracleTools::Fact* pPng = poi.Find("picture", {{"sheet", "1"}});
+    ASSERT_NE(pPng, nullptr);
+    EXPECT_EQ(pPng->Get("sha256"), OracleTools::Sha256(otherPng));
+    EXPECT_EQ(pPng->Get("row1"), "2");
+    EXPECT_EQ(poi.Find("blip", {{"sha256", OracleTools::Sha256(png)}}), nullptr);
+}

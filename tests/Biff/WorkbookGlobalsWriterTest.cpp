@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/BiffRecord.h"
+#include "Biff/BiffRecord/XF.h"
+#include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/BiffRecordList.h"
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
@@ -235,4 +237,27 @@ TEST(WorkbookGlobalsWriter, RefusesSizesPastTheirFields)
         EXPECT_EQ(carryOn.GetFailedChecks(), 1) << c.szName;
         EXPECT_TRUE(RecordsOfType(list, BiffRecord::TYPE_MSO_DRAWING_GROUP).empty()) << c.szName;
     }
+}
+
+// At the style cap the 15 + n XF records still fit XFCRC's 16-bit count, and
+// the last XFEXT names XF 65534.
+TEST(WorkbookGlobalsWriter, StyleCapFitsTheXfCount)
+{
+    Workbook workbook;
+    while (workbook.CreateStyle() != nullptr) {
+    }
+    ASSERT_EQ(workbook.GetNumStyle(), 65520);
+    BiffRecordList list;
+    WriteGlobals(workbook, &list);
+    std::vector<XF*> xfs;
+    for (uint32_t i = 0; i < list.GetNumRecord(); ++i) {
+        if (list.GetRecordByIndex(i)->GetType() == BiffRecord::TYPE_XF)
+            xfs.push_back(static_cast<XF*>(list.GetRecordByIndex(i)));
+    }
+    ASSERT_EQ(xfs.size(), 65535u);
+    const auto* pXfCrc = static_cast<const XFCRC*>(RecordsOfType(list, BiffRecord::TYPE_XF_CRC)[0]);
+    EXPECT_TRUE(pXfCrc->IsValid(xfs));
+    EXPECT_EQ(RecordsOfType(list, BiffRecord::TYPE_XF_EXT).back()->GetDataView().GetUint16(14), 65534);
+    // FONT records 0-65520 are indexes 0-3 and 5-65521.
+    EXPECT_EQ(xfs.back()->GetDataView().GetUint16(0), 65521);
 }

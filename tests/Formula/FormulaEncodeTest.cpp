@@ -30,7 +30,7 @@ struct EncodeCase {
     std::string sBytes;
 };
 
-TEST(FormulaEncodeTest, EncodesParsedTextAsParsedExpressionBytes)
+TEST(FormulaEncode, EncodesParsedTextAsParsedExpressionBytes)
 {
     const std::vector<EncodeCase> cases = {
         {"=1+2", "1E 01 00 1E 02 00 03"},
@@ -52,29 +52,7 @@ TEST(FormulaEncodeTest, EncodesParsedTextAsParsedExpressionBytes)
         EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
 }
 
-// Left to right as written, with a parenthesis (15) wherever a reader that
-// parses the rebuilt text with the usual precedence would otherwise group
-// differently.
-TEST(FormulaEncodeTest, ParenthesisesWhatPrecedenceWouldRegroup)
-{
-    const std::vector<EncodeCase> cases = {
-        {"=1+2*3", "1E 01 00 1E 02 00 03 15 1E 03 00 05"},
-        {"=1*2+3", "1E 01 00 1E 02 00 05 1E 03 00 03"},
-        {"=1-2-3", "1E 01 00 1E 02 00 04 1E 03 00 04"},
-        {"=1-(2-3)", "1E 01 00 1E 02 00 1E 03 00 04 15 04"},
-        {"=2*3^2", "1E 02 00 1E 03 00 05 15 1E 02 00 07"},
-        {"=1=2&3", "1E 01 00 1E 02 00 0B 15 1E 03 00 08"},
-        {"=1&2<3", "1E 01 00 1E 02 00 08 1E 03 00 09"},
-        {"=1+2*3/4", "1E 01 00 1E 02 00 03 15 1E 03 00 05 1E 04 00 06"},
-        {"=1+2^3", "1E 01 00 1E 02 00 03 15 1E 03 00 07"},
-        {"=ABS(1+2)*3", "1E 01 00 1E 02 00 03 42 01 18 00 1E 03 00 05"},
-        {"=1 +\n2*3", "1E 01 00 19 40 01 01 1E 02 00 19 40 00 01 03 15 1E 03 00 05"},
-    };
-    for (const EncodeCase& encodeCase : cases)
-        EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
-}
-
-TEST(FormulaEncodeTest, AnotherWorksheetIsWrittenByItsRangeTableIndex)
+TEST(FormulaEncode, AnotherWorksheetIsWrittenByItsRangeTableIndex)
 {
     Workbook workbook;
     workbook.CreateWorksheet();
@@ -92,7 +70,7 @@ TEST(FormulaEncodeTest, AnotherWorksheetIsWrittenByItsRangeTableIndex)
     EXPECT_EQ(pGlobals->GetWorksheetRange(1).nLastWorksheet, 1);
 }
 
-TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
+TEST(FormulaEncode, DecodedBytesEncodeBackUnchanged)
 {
     for (const char* sBytes : {"1E 01 00 1E 02 00 03", "44 02 00 01 C0 1F 00 00 00 00 00 00 04 40 05",
                                "17 02 01 68 00 69 00 42 01 20 00", "1E 01 00 19 40 00 02 1E 02 00 0B"}) {
@@ -104,7 +82,7 @@ TEST(FormulaEncodeTest, DecodedBytesEncodeBackUnchanged)
 
 // The tokens before such a ptg are only part of the expression: A1 of A1% or
 // of IF(A1,,1) would save as a formula that means something else.
-TEST(FormulaEncodeTest, APtgWithoutARecordLeavesTheFormulaWithoutTokens)
+TEST(FormulaEncode, APtgWithoutARecordLeavesTheFormulaWithoutTokens)
 {
     for (const char* sBytes :
          {"1E 01 00 14 1E 02 00", "44 00 00 00 C0 14", "44 00 00 00 C0 16 1E 01 00 42 03 01 00",
@@ -116,7 +94,7 @@ TEST(FormulaEncodeTest, APtgWithoutARecordLeavesTheFormulaWithoutTokens)
     }
 }
 
-TEST(FormulaEncodeTest, DecodingStepsOverAttributesAndReadsEveryClass)
+TEST(FormulaEncode, DecodingStepsOverAttributesAndReadsEveryClass)
 {
     const std::vector<uint8_t> skipsIf = Hex("19 02 00 00 1E 01 00");
     EXPECT_EQ(DescribeTokens(Formula(skipsIf.data(), static_cast<uint16_t>(skipsIf.size()), nullptr)),
@@ -140,7 +118,7 @@ struct DecodeCase {
 };
 
 // Other programs write a negative constant as the number and a unary minus.
-TEST(FormulaEncodeTest, AUnaryMinusOfANumberReadsAsTheNegativeNumber)
+TEST(FormulaEncode, AUnaryMinusOfANumberReadsAsTheNegativeNumber)
 {
     const std::vector<DecodeCase> cases = {
         {"44 00 00 00 C0 1E 01 00 13 05", {"A1", "num:-1", "*"}},
@@ -161,7 +139,7 @@ TEST(FormulaEncodeTest, AUnaryMinusOfANumberReadsAsTheNegativeNumber)
     }
 }
 
-TEST(FormulaEncodeTest, AnExpressionTooLongForARecordFailsBeforeAllocating)
+TEST(FormulaEncode, AnExpressionTooLongForARecordFailsBeforeAllocating)
 {
     // The limit is 8224 - 22 = 8202 bytes.
     std::string sLong = "=1";
@@ -181,3 +159,25 @@ TEST(FormulaEncodeTest, AnExpressionTooLongForARecordFailsBeforeAllocating)
 }
 
 }  // namespace
+
+// Left to right as written, with a parenthesis (15) wherever a reader that
+// parses the rebuilt text with the usual precedence would otherwise group
+// differently.
+TEST(FormulaEncode, ParenthesisesWhatPrecedenceWouldRegroup)
+{
+    const std::vector<EncodeCase> cases = {
+        {"=1+2*3", "1E 01 00 1E 02 00 03 15 1E 03 00 05"},
+        {"=1*2+3", "1E 01 00 1E 02 00 05 1E 03 00 03"},
+        {"=1-2-3", "1E 01 00 1E 02 00 04 1E 03 00 04"},
+        {"=1-(2-3)", "1E 01 00 1E 02 00 1E 03 00 04 15 04"},
+        {"=2*3^2", "1E 02 00 1E 03 00 05 15 1E 02 00 07"},
+        {"=1=2&3", "1E 01 00 1E 02 00 0B 15 1E 03 00 08"},
+        {"=1&2<3", "1E 01 00 1E 02 00 08 1E 03 00 09"},
+        {"=1+2*3/4", "1E 01 00 1E 02 00 03 15 1E 03 00 05 1E 04 00 06"},
+        {"=1+2^3", "1E 01 00 1E 02 00 03 15 1E 03 00 07"},
+        {"=ABS(1+2)*3", "1E 01 00 1E 02 00 03 42 01 18 00 1E 03 00 05"},
+        {"=1 +\n2*3", "1E 01 00 19 40 01 01 1E 02 00 19 40 00 01 03 15 1E 03 00 05"},
+    };
+    for (const EncodeCase& encodeCase : cases)
+        EXPECT_EQ(Encode(Formula(encodeCase.sText, nullptr)), Hex(encodeCase.sBytes)) << encodeCase.sText;
+}
