@@ -7,10 +7,12 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -270,7 +272,26 @@ TEST_P(RealFileLoad, FormulasMeanWhatPoiReads)
     EXPECT_EQ(nNumFormula, nNumXlrdFormula);
 }
 
-TEST_P(RealFileLoad, PicturesHavePoisBytesAndCells)
+// The pixel offset and extent of an anchor's corners along one axis: the
+// corners' cells and their offsets in 1/nUnits of a cell (1024 across, 256
+// down), the line sizes as the worksheet holds them.
+std::pair<unsigned, unsigned> AnchorPixels(unsigned nFirst, unsigned nFirstOffset, unsigned nLast,
+                                           unsigned nLastOffset, unsigned nUnits,
+                                           const std::function<unsigned(unsigned)>& size)
+{
+    const unsigned nStart = (nFirstOffset * size(nFirst) + nUnits / 2) / nUnits;
+    const unsigned nEnd = (nLastOffset * size(nLast) + nUnits / 2) / nUnits;
+    if (nFirst == nLast)
+        return {nStart, nEnd - nStart};
+    unsigned nExtent = size(nFirst) - nStart + nEnd;
+    for (unsigned nLine = nFirst + 1; nLine < nLast; ++nLine)
+        nExtent += size(nLine);
+    return {nStart, nExtent};
+}
+
+// The drawings follow every COLINFO and ROW record in these files, so the
+// anchors convert with the worksheet's final sizes.
+TEST_P(RealFileLoad, PicturesHavePoisBytesAndAnchors)
 {
     const OracleTools::Facts poi = OracleTools::PoiDump(m_sPath);
     for (uint16_t nSheet = 0; nSheet < m_workbook.GetNumWorksheet(); ++nSheet) {
@@ -286,6 +307,17 @@ TEST_P(RealFileLoad, PicturesHavePoisBytesAndCells)
                       poiPicture.Get("sha256"));
             EXPECT_EQ(pPicture->GetX(), poiPicture.GetInt("col1"));
             EXPECT_EQ(pPicture->GetY(), poiPicture.GetInt("row1"));
+            const auto [nSubX, nWidth] =
+                AnchorPixels(poiPicture.GetInt("col1"), poiPicture.GetInt("dx1"), poiPicture.GetInt("col2"),
+                             poiPicture.GetInt("dx2"), 1024,
+                             [&](unsigned nColumn) { return pWorksheet->GetColumnWidth(nColumn); });
+            const auto [nSubY, nHeight] = AnchorPixels(
+                poiPicture.GetInt("row1"), poiPicture.GetInt("dy1"), poiPicture.GetInt("row2"),
+                poiPicture.GetInt("dy2"), 256, [&](unsigned nRow) { return pWorksheet->GetRowHeight(nRow); });
+            EXPECT_EQ(pPicture->GetSubX(), nSubX);
+            EXPECT_EQ(pPicture->GetWidth(), nWidth);
+            EXPECT_EQ(pPicture->GetSubY(), nSubY);
+            EXPECT_EQ(pPicture->GetHeight(), nHeight);
         }
     }
 }
