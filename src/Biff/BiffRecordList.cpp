@@ -6,6 +6,7 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "model/ReportAssertFailure.h"
+#include "storage/Stream.h"
 
 namespace Ledgerkite {
 
@@ -23,8 +24,13 @@ BiffRecordList::BiffRecordList(BofRecord* pBofRecord, Stream* pStream) : BiffRec
         const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
         if (!LK_CHECK(nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK))
             return;
+        const uint32_t nRecordOffset = pStream->GetOffset();
         BiffRecord* pBiffRecord = BiffRecord::CreateFromStream(pStream);
         AddRecord(pBiffRecord);
+        // Past a failed check a stream whose sectors end before its size reads
+        // nothing; the same header must not be read again and again.
+        if (!LK_CHECK(pStream->GetOffset() > nRecordOffset))
+            return;
         const uint16_t nType = pBiffRecord->GetType();
         if (bGlobals && !LK_CHECK_TEXT(nType != BiffRecord::TYPE_FILEPASS, "encrypted workbook"))
             return;

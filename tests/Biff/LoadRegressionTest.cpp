@@ -1,8 +1,10 @@
 // Files that once broke Workbook::Load (inputs found by the fuzzer, kept under
 // tests/data/load-regressions): each loads, fails a check or holds text that
 // does not convert (UTF8-CPP's exceptions), and a failed load leaves a new
-// workbook behind.
+// workbook behind. With checks that carry on, each load still ends soon.
 
+#include <chrono>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <utf8.h>
 
+#include "CarryOnAfterFailedChecks.h"
 #include "CheckFailures.h"
 #include "model/Workbook.h"
 #include "model/Worksheet.h"
@@ -49,6 +52,26 @@ TEST(LoadRegression, EachFileLoadsOrFailsACheck)
             EXPECT_STREQ(workbook.GetWorksheetByIndex(0)->GetName(), "Sheet1");
             EXPECT_EQ(workbook.GetNumStyle(), 1);
         }
+    }
+}
+
+TEST(LoadRegression, EachFileLoadEndsWhenChecksCarryOn)
+{
+    for (const std::string& sPath : RegressionFiles()) {
+        SCOPED_TRACE(sPath);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            TestSupport::CarryOnAfterFailedChecks carryOn;
+            Workbook workbook;
+            try {
+                workbook.Load(sPath.c_str());
+            } catch (const std::exception&) {
+                // A bounds-checked container past a failed check: refused.
+            }
+            EXPECT_GE(workbook.GetNumWorksheet(), 1);
+        }
+        // Each once read 4 bytes at a time with a buffer per record, or the same header for ever.
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
     }
 }
 

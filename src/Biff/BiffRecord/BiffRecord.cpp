@@ -15,8 +15,11 @@ BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, nSize},
 BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : m_header(header)
 {
     // A truncated stream must not be read from the slack bytes of its last sector.
+    // Past a failed check the record takes what is left, so the stream is read
+    // to its end instead of 4 bytes at a time with a buffer for each record.
     const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
-    LK_ASSERT(m_header.nSize <= nBytesLeft);
+    if (!LK_CHECK(m_header.nSize <= nBytesLeft))
+        m_header.nSize = nBytesLeft;
     m_data.resize(m_header.nSize);
     if (m_header.nSize != 0)
         pStream->Read(m_header.nSize, m_data.data());
@@ -30,10 +33,12 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : m_head
             pStream->Seek(nRecordOffset);
             return;
         }
-        LK_ASSERT(continuation.nSize <= GetStreamBytesLeft(pStream));
-        uint8_t* pChunk = GrowForChunk(continuation.nSize);
-        if (continuation.nSize != 0)
-            pStream->Read(continuation.nSize, pChunk);
+        uint32_t nChunkSize = continuation.nSize;
+        if (!LK_CHECK(continuation.nSize <= GetStreamBytesLeft(pStream)))
+            nChunkSize = GetStreamBytesLeft(pStream);
+        uint8_t* pChunk = GrowForChunk(nChunkSize);
+        if (nChunkSize != 0)
+            pStream->Read(nChunkSize, pChunk);
     }
 }
 
