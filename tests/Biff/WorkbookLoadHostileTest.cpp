@@ -297,7 +297,10 @@ TEST(WorkbookLoadHostile, StreamsLongerThanTheirSectorsStopTheRecordLoops)
         const std::string sPath = TemporaryPath("longer-than-sectors.xls");
         WriteFile(sPath, *pBytes);
         const std::string sOutcome = LoadOutcome(sPath);
-        EXPECT_TRUE(sOutcome == "refused" || sOutcome.compare(0, 6, "check ") == 0) << sOutcome;
+        // Every record of the oversized stream lies inside its sectors, so it
+        // may load whole; the stream cut short loses records and must not.
+        const bool bMayLoad = pBytes == &oversized && sOutcome == "loaded";
+        EXPECT_TRUE(bMayLoad || sOutcome == "refused" || sOutcome.compare(0, 6, "check ") == 0) << sOutcome;
         CarryOnAfterFailedChecks carryOn;
         const std::string sCarriedOn = LoadOutcome(sPath);
         EXPECT_TRUE(sCarriedOn == "loaded" || sCarriedOn == "refused") << sCarriedOn;

@@ -198,13 +198,24 @@ public class PoiOracle {
         }
     }
 
+    // POI cannot print every expression it reads (3-D references into another
+    // workbook from LibreOffice's files throw); such a formula prints as
+    // "#UNPRINTABLE" and the other cells are still listed.
+    private static String formulaOf(HSSFCell cell) {
+        try {
+            return cell.getCellFormula();
+        } catch (RuntimeException e) {
+            return "#UNPRINTABLE";
+        }
+    }
+
     private static void dumpCell(HSSFWorkbook workbook, HSSFFormulaEvaluator evaluator, int nSheet, HSSFCell cell) {
         HSSFCellStyle style = cell.getCellStyle();
         HSSFFont font = style.getFont(workbook);
         CellType type = cell.getCellType();
         Object[] fields;
         if (type == CellType.FORMULA) {
-            fields = new Object[] {"type", "FORMULA", "value", cell.getCellFormula(), "cachedtype",
+            fields = new Object[] {"type", "FORMULA", "value", formulaOf(cell), "cachedtype",
                                    cell.getCachedFormulaResultType(), "cached",
                                    valueOf(cell, cell.getCachedFormulaResultType()), "eval",
                                    evaluate(evaluator, cell)};

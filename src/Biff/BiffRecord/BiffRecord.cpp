@@ -99,9 +99,13 @@ BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, 0}, m_a
 BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header.nType, 0)
 {
     // A truncated stream must not be read from the slack bytes of its last sector.
+    // Past a failed check the record takes what is left, so the stream is read
+    // to its end instead of 4 bytes at a time with a buffer for each record.
     const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
-    LK_ASSERT_TEXT(header.nSize <= nBytesLeft, "m_header.nSize <= nBytesLeft");
-    ResizeData(header.nSize);
+    uint32_t nSize = header.nSize;
+    if (!LK_CHECK_TEXT(nSize <= nBytesLeft, "m_header.nSize <= nBytesLeft"))
+        nSize = nBytesLeft;
+    ResizeData(nSize);
     if (m_header.nSize != 0)
         pStream->Read(m_header.nSize, GetData());
 
@@ -112,12 +116,15 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRe
         if (!AbsorbsAsContinuation(ByteView(aNextHeader, sizeof(aNextHeader)).GetUint16(0)))
             return;
         const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
-        LK_ASSERT(continuation.nSize <= GetStreamBytesLeft(pStream));
-        uint8_t* pChunk = GrowForChunk(continuation.nSize);
+        uint32_t nChunkSize = continuation.nSize;
+        if (!LK_CHECK_TEXT(nChunkSize <= GetStreamBytesLeft(pStream),
+                           "continuation.nSize <= GetStreamBytesLeft(pStream)"))
+            nChunkSize = GetStreamBytesLeft(pStream);
+        uint8_t* pChunk = GrowForChunk(nChunkSize);
         if (pChunk == nullptr)
             return;
-        if (continuation.nSize != 0)
-            pStream->Read(continuation.nSize, pChunk);
+        if (nChunkSize != 0)
+            pStream->Read(nChunkSize, pChunk);
     }
 }
 

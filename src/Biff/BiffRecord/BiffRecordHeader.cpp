@@ -1,14 +1,21 @@
 #include "Biff/BiffRecord/BiffRecordHeader.h"
 
+#include <algorithm>
+
 #include "model/ByteView.h"
 #include "model/ReportAssertFailure.h"
+#include "storage/SectorChain.h"
 #include "storage/Stream.h"
 
 namespace Ledgerkite {
 
 uint32_t GetStreamBytesLeft(Stream* pStream)
 {
-    const uint32_t nStreamSize = pStream->GetSize();
+    // Past a failed check a stream's sectors may end before its size: only
+    // what they hold can be read, and every loop over the stream stops there.
+    const SectorChain* pSectorChain = pStream->GetSectorChain();
+    const uint32_t nStreamSize =
+        pSectorChain != nullptr ? std::min(pStream->GetSize(), pSectorChain->GetDataSize()) : 0;
     const uint32_t nOffset = pStream->GetOffset();
     return nOffset < nStreamSize ? nStreamSize - nOffset : 0;
 }

@@ -15,7 +15,8 @@ BoolErrRecord::BoolErrRecord(uint16_t nColumn, uint16_t nRow, uint16_t nXfIndex,
 BoolErrRecord::BoolErrRecord(const BiffRecordHeader& header, Stream* pStream) : CellRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_BOOLERR);
-    LK_ASSERT(m_header.nSize == sizeof(DataStruct));
+    // LibreOffice writes one byte more; the value and its kind are in the first eight.
+    LK_ASSERT(m_header.nSize >= sizeof(DataStruct));
 }
 
 bool BoolErrRecord::IsBoolean() const

@@ -25,8 +25,7 @@ ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16
 ColInfoRecord::ColInfoRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_COLINFO);
-    // Some writers cut the unused last field to one byte; nothing reads it.
-    LK_ASSERT(m_header.nSize >= offsetof(DataStruct, unused));
+    LK_ASSERT(m_header.nSize >= MIN_SIZE);
 }
 
 uint16_t ColInfoRecord::GetFirstColumn() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Biff/BiffRecord/BiffRecord.h"
@@ -32,6 +33,10 @@ private:
         uint16_t unused;
     };
 #pragma pack(pop)
+
+    // Spreadsheet::WriteExcel and others cut the unused last field to one byte
+    // or leave it out; the fields up to flags are all a reader needs.
+    static constexpr size_t MIN_SIZE = offsetof(DataStruct, unused);
 };
 
 }  // namespace Ledgerkite

@@ -45,6 +45,7 @@ TEST(CellRecordReader, ReadsTheCellRecordsFields)
     const RecordStream stream(Hex("03 02 0E 00 05 00 02 00 10 00 00 00 00 00 00 00 F8 BF"
                                   "05 02 08 00 01 00 03 00 11 00 02 00"
                                   "05 02 08 00 01 00 03 00 11 00 07 01"
+                                  "05 02 09 00 28 00 02 00 1A 00 01 00 00"
                                   "FD 00 0A 00 09 00 04 00 12 00 78 56 34 12"
                                   "7E 02 0A 00 FF FF FF 00 0F 00 63 F0 FF FF"
                                   "01 02 06 00 02 00 03 00 13 00"));
@@ -60,6 +61,10 @@ TEST(CellRecordReader, ReadsTheCellRecordsFields)
     EXPECT_EQ(17, pTwo->GetXfIndex());
     const auto pError = stream.ReadRecord<BoolErrRecord>();
     EXPECT_FALSE(pError->IsBoolean());
+    // As LibreOffice writes it, with one byte after the kind.
+    const auto pLong = stream.ReadRecord<BoolErrRecord>();
+    EXPECT_TRUE(pLong->IsBoolean());
+    EXPECT_TRUE(pLong->GetBoolean());
 
     const auto pLabel = stream.ReadRecord<LabelSstRecord>();
     EXPECT_EQ(9, pLabel->GetRow());
@@ -82,7 +87,9 @@ TEST(CellRecordReader, ReadsRunsRowsAndColumns)
         Hex("BD 00 18 00 07 00 02 00 0F 00 92 01 00 00 10 00 00 00 F0 3F 11 00 63 F0 FF FF 04 00"
             "BE 00 0C 00 00 00 02 00 0F 00 10 00 11 00 04 00"
             "08 02 10 00 04 00 00 00 FF 00 C2 01 00 00 00 00 40 01 0F 00"
-            "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"));
+            "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"
+            "7D 00 0B 00 02 00 04 00 24 04 0F 00 00 00 00"
+            "7D 00 0A 00 05 00 05 00 B6 1E 0F 00 00 00"));
     const auto pMulRk = stream.ReadRecord<MulRkRecord>();
     EXPECT_EQ(7, pMulRk->GetRow());
     EXPECT_EQ(2, pMulRk->GetFirstColumn());
@@ -111,6 +118,11 @@ TEST(CellRecordReader, ReadsRunsRowsAndColumns)
     EXPECT_EQ(0, pColInfo->GetFirstColumn());
     EXPECT_EQ(65535, pColInfo->GetLastColumn());
     EXPECT_EQ(2340, pColInfo->GetWidth());
+    // Without the unused last field, or with one byte of it (Spreadsheet::WriteExcel).
+    for (const uint16_t nFirst : {2, 5}) {
+        const auto pShortColInfo = stream.ReadRecord<ColInfoRecord>();
+        EXPECT_EQ(nFirst, pShortColInfo->GetFirstColumn());
+    }
 }
 
 TEST(CellRecordReader, AFormulaReadsBackFromItsParsedExpression)
@@ -204,7 +216,7 @@ const DamageCase DAMAGE_CASES[] = {
      SIZE_EXACT},
     {"NUMBER followed by a CONTINUE", "03 02 0E 00 00 00 00 00 0F 00 00 00 00 00 00 00 F0 3F 3C 00 01 00 00",
      ReaderOf<NumberRecord>(), SIZE_EXACT},
-    {"BOOLERR of 7 bytes", "05 02 07 00 00 00 00 00 0F 00 01", ReaderOf<BoolErrRecord>(), SIZE_EXACT},
+    {"BOOLERR of 7 bytes", "05 02 07 00 00 00 00 00 0F 00 01", ReaderOf<BoolErrRecord>(), SIZE_AT_LEAST},
     {"LABELSST of 9 bytes", "FD 00 09 00 00 00 00 00 0F 00 01 00 00", ReaderOf<LabelSstRecord>(), SIZE_EXACT},
     {"RK of 11 bytes", "7E 02 0B 00 00 00 00 00 0F 00 01 00 00 00 00", ReaderOf<RkRecord>(), SIZE_EXACT},
     {"BLANK of 4 bytes", "01 02 04 00 00 00 00 00", ReaderOf<Blank>(), SIZE_AT_LEAST},
@@ -217,7 +229,7 @@ const DamageCase DAMAGE_CASES[] = {
     {"MULBLANK of 1 byte", "BE 00 01 00 00", ReaderOf<MulBlank>(), "m_header.nSize >= FIXED_SIZE"},
     {"ROW of 8 bytes", "08 02 08 00 00 00 00 00 FF 00 2C 01", ReaderOf<RowRecord>(), SIZE_AT_LEAST},
     {"COLINFO of 9 bytes", "7D 00 09 00 00 00 05 00 24 09 0F 00 00", ReaderOf<ColInfoRecord>(),
-     "m_header.nSize >= offsetof(DataStruct, unused)"},
+     "m_header.nSize >= MIN_SIZE"},
 };
 
 }  // namespace

@@ -1,0 +1,48 @@
+"""Counts the BIFF records of a workbook's stream "Workbook", read with python3-olefile.
+
+Usage: biff_record_census.py FILE
+
+Prints one "TYPE DEPTH COUNT" line per record type (four hex digits) and
+substream depth (1 for the records of a top-level substream, 2 inside an
+embedded chart), sorted, then "padding N" with the number of bytes after the
+last top-level EOF (all of them zero, or the script fails).
+"""
+import struct
+import sys
+
+import olefile
+
+BOF = 0x0809
+EOF = 0x000A
+
+
+def main():
+    with olefile.OleFileIO(sys.argv[1]) as ole:
+        data = ole.openstream("Workbook").read()
+    counts = {}
+    depth = 0
+    offset = 0
+    end_of_last = None
+    while offset + 4 <= len(data):
+        kind, size = struct.unpack_from("<HH", data, offset)
+        if depth == 0 and kind != BOF:
+            break
+        if kind == BOF:
+            depth += 1
+        key = (kind, depth)
+        counts[key] = counts.get(key, 0) + 1
+        if kind == EOF:
+            depth -= 1
+        offset += 4 + size
+        if depth == 0:
+            end_of_last = offset
+    tail = data[end_of_last:]
+    if any(tail):
+        sys.exit("non-zero bytes after the last EOF")
+    for (kind, depth), count in sorted(counts.items()):
+        print("%04X %d %d" % (kind, depth, count))
+    print("padding %d" % len(tail))
+
+
+if __name__ == "__main__":
+    main()
