@@ -40,7 +40,7 @@ inline bool PassesCheck(bool bCondition, const char* szExpression, const char* s
 // LK_CHECK and LK_CHECK_TEXT are the same checks as expressions that give the
 // condition back, since a handler may carry on past a failure:
 // `if (!LK_CHECK(nSize >= 4)) return;` reports and bails in one line.
-#define LK_CHECK_TEXT(condition, text) \
+#define LK_CHECK_TEXT(condition, text)                                                                       \
     ::Ledgerkite::PassesCheck(static_cast<bool>(condition), text, __FILE_NAME__, __LINE__)
 
 #define LK_CHECK(condition) LK_CHECK_TEXT(condition, #condition)
