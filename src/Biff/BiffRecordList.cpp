@@ -79,7 +79,8 @@ void BiffRecordList::Write(Stream* pStream) const
     // chunk, so that it is never copied whole.
     const size_t FLUSH_SIZE = 64 * 1024;
     std::vector<uint8_t> buffer;
-    buffer.reserve(FLUSH_SIZE + BiffRecord::MAX_DATA_SIZE + BiffRecordHeader::SIZE_ON_DISK);
+    // A record of up to FLUSH_SIZE bytes may join a buffer just under it.
+    buffer.reserve(2 * FLUSH_SIZE);
     const auto flush = [pStream, &buffer] {
         if (!buffer.empty())
             pStream->Write(static_cast<uint32_t>(buffer.size()), buffer.data());

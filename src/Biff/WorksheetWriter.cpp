@@ -214,12 +214,9 @@ void WorksheetWriter::WriteDimensions()
     const std::map<uint16_t, uint16_t>& heights = m_worksheet.GetRowHeightMap();
     if (!heights.empty())
         nLastRow = heights.rbegin()->first;
-    const CellTable& cells = m_worksheet.GetCellTable();
-    CellTable::ConstIterator lastCell = cells.end();
-    for (CellTable::ConstIterator it = cells.begin(); it != cells.end(); ++it)
-        lastCell = it;
-    if (lastCell != cells.end())
-        nLastRow = std::max<uint32_t>(nLastRow, (*lastCell).coordinate.nY);
+    uint16_t nLastCellRow = 0;
+    if (m_worksheet.GetCellTable().FindLastRow(&nLastCellRow))
+        nLastRow = std::max<uint32_t>(nLastRow, nLastCellRow);
     m_pList->AddRecord(new DimensionRecord(nLastRow + 1));
 }
 

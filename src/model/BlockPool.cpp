@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#include "model/AddressSanitizer.h"
 #include "model/ReportAssertFailure.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LK_ADDRESS_SANITIZER)
 #include <sanitizer/asan_interface.h>
 #define LK_POISON(pAddress, nSize) ASAN_POISON_MEMORY_REGION(pAddress, nSize)
 #define LK_UNPOISON(pAddress, nSize) ASAN_UNPOISON_MEMORY_REGION(pAddress, nSize)

@@ -65,6 +65,17 @@ CellTable::ConstIterator CellTable::end() const
     return ConstIterator(m_rowVector, m_rowVector.size(), 0);
 }
 
+bool CellTable::FindLastRow(uint16_t* pnRow) const
+{
+    for (size_t nRow = m_rowVector.size(); nRow-- > 0;) {
+        if (!m_rowVector[nRow].empty()) {
+            *pnRow = static_cast<uint16_t>(nRow);
+            return true;
+        }
+    }
+    return false;
+}
+
 Cell* CellTable::Find(uint16_t nColumn, uint16_t nRow) const
 {
     if (nRow >= m_rowVector.size())

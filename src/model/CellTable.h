@@ -59,6 +59,9 @@ public:
         return m_nNumCell;
     }
 
+    // The highest row holding a cell; false when the table is empty.
+    bool FindLastRow(uint16_t* pnRow) const;
+
     // NULL when no cell is stored at the position.
     Cell* Find(uint16_t nColumn, uint16_t nRow) const;
     // The position must be free.

@@ -123,18 +123,6 @@ WorkbookGlobals* Workbook::GetWorkbookGlobals() const
     return m_pImplementation->GetWorkbookGlobals();
 }
 
-namespace {
-
-uint64_t GetTotalSize(const std::vector<std::unique_ptr<BiffRecordList>>& lists)
-{
-    uint64_t nSize = 0;
-    for (const std::unique_ptr<BiffRecordList>& pList : lists)
-        nSize += pList->GetSize();
-    return nSize;
-}
-
-}  // namespace
-
 // The worksheets are written first: they fill the shared strings, pictures
 // and worksheet ranges and fix the substream sizes the globals need. Every
 // size is known before the container is built, so a workbook too large for
@@ -145,30 +133,33 @@ bool Workbook::Save(const char* szPath)
     pGlobals->ClearSaveTables();
     const std::vector<Worksheet*> worksheets = m_pImplementation->GetWorksheetVector();
     std::vector<std::unique_ptr<BiffRecordList>> worksheetLists;
+    uint64_t nWorksheetsSize = 0;
     for (Worksheet* pWorksheet : worksheets) {
         BiffWorksheet* pBiffWorksheet = static_cast<BiffWorksheet*>(pWorksheet);
         worksheetLists.push_back(std::make_unique<BiffRecordList>());
         BiffWorksheet::Write(pBiffWorksheet, pGlobals, worksheetLists.back().get());
-        pBiffWorksheet->SetStreamSize(worksheetLists.back()->GetSize());
+        const uint32_t nStreamSize = worksheetLists.back()->GetSize();
+        pBiffWorksheet->SetStreamSize(nStreamSize);
+        nWorksheetsSize += nStreamSize;
     }
 
     CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
                               CompoundFile::SHORT_STREAM_CUTOFF);
     const uint32_t nSectorSize = compoundFile.GetSectorSize(false);
-    const uint64_t nWorksheetsSize = GetTotalSize(worksheetLists);
     if (!LK_CHECK(WorkbookFileSize::FitsFile(
             nWorksheetsSize + WorkbookGlobalsWriter::GetDrawingGroupTotalSize(pGlobals), nSectorSize)))
         return false;
     BiffRecordList globals;
     if (!BiffWorkbookGlobals::Write(pGlobals, worksheets, &globals))
         return false;
-    if (!LK_CHECK(WorkbookFileSize::FitsFile(globals.GetSize() + nWorksheetsSize, nSectorSize)))
+    const uint64_t nStreamSize = globals.GetSize() + nWorksheetsSize;
+    if (!LK_CHECK(WorkbookFileSize::FitsFile(nStreamSize, nSectorSize)))
         return false;
 
     Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
     // Sized once up front, the stream does not grow its chain and rewrite its
     // directory entry on each of the million small writes that follow.
-    if (!pStream->SetSize(static_cast<uint32_t>(globals.GetSize() + nWorksheetsSize)))
+    if (!pStream->SetSize(static_cast<uint32_t>(nStreamSize)))
         return false;
     globals.Write(pStream);
     for (std::unique_ptr<BiffRecordList>& pList : worksheetLists) {

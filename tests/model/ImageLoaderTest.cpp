@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "ImageFixtures.h"
+#include "model/AddressSanitizer.h"
 #include "model/JpegLoader.h"
 #include "model/PngLoader.h"
 
@@ -192,15 +193,7 @@ TEST(JpegLoader, CorruptScanOrFrameIsRefusedOrDecodedButNeverCrashes)
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LK_TEST_UNDER_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LK_TEST_UNDER_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifndef LK_TEST_UNDER_ADDRESS_SANITIZER
+#ifndef LK_ADDRESS_SANITIZER
 namespace {
 
 // Caps the process's address space at what it uses now plus nHeadroom bytes.
@@ -220,7 +213,7 @@ void LimitAddressSpace(size_t nHeadroom)
 
 TEST(JpegLoaderDeathTest, HugeClaimedSizeIsMeasuredInMemoryOfOneRow)
 {
-#ifdef LK_TEST_UNDER_ADDRESS_SANITIZER
+#ifdef LK_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer reserves more address space than any cap allows";
 #else
     // The header claims 65500 x 1000 RGB pixels (196 MB) over the scan data

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "model/AddressSanitizer.h"
 #include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
 #include "storage/Stream.h"
@@ -15,7 +16,7 @@ namespace Ledgerkite {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LK_ADDRESS_SANITIZER)
 // Under AddressSanitizer every record comes from the heap, so that it checks
 // each one's bounds and lifetime and reports leaked records.
 const bool POOL_RECORDS = false;
