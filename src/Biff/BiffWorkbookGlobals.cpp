@@ -95,6 +95,7 @@ void BiffWorkbookGlobals::ReadExternSheet(BiffRecord* pBiffRecord)
     const ExternSheetRecord* pExternSheet = static_cast<const ExternSheetRecord*>(pBiffRecord);
     m_worksheetRangeVector.clear();
     m_bExternalWorksheetRangeVector.clear();
+    m_bHasExternalWorksheetRange = false;
     const uint16_t nNumXti = pExternSheet->GetNumXti();
     for (uint16_t n = 0; n < nNumXti; ++n) {
         const ByteView xti = pExternSheet->GetXti(n);
@@ -102,8 +103,10 @@ void BiffWorkbookGlobals::ReadExternSheet(BiffRecord* pBiffRecord)
                                                         xti.GetUint16(OFFSET_XTI_LAST_WORKSHEET)});
         // An XTI naming no SUPBOOK is taken as this workbook's, as the range table reads it.
         const uint16_t nSupBook = xti.GetUint16(OFFSET_XTI_SUP_BOOK);
-        m_bExternalWorksheetRangeVector.push_back(nSupBook < m_bInternalSupBookVector.size() &&
-                                                  !m_bInternalSupBookVector[nSupBook]);
+        const bool bExternal =
+            nSupBook < m_bInternalSupBookVector.size() && !m_bInternalSupBookVector[nSupBook];
+        m_bExternalWorksheetRangeVector.push_back(bExternal);
+        m_bHasExternalWorksheetRange = m_bHasExternalWorksheetRange || bExternal;
     }
 }
 

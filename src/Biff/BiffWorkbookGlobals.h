@@ -62,6 +62,7 @@ public:
     // Whether 3-D references through XTI nIxti point into another workbook
     // (their SUPBOOK is not this workbook's own).
     bool IsExternalWorksheetRange(uint16_t nIxti) const;
+    bool HasExternalWorksheetRange() const { return m_bHasExternalWorksheetRange; }
     // Counts text and picture bytes a load copies into the model; false,
     // after a failed check, past the bound for this file.
     bool ChargeCopiedBytes(uint64_t nBytes) { return m_copyBudget.Charge(nBytes); }
@@ -93,6 +94,7 @@ private:
     std::vector<bool> m_bInternalSupBookVector;
     // Per entry of m_worksheetRangeVector.
     std::vector<bool> m_bExternalWorksheetRangeVector;
+    bool m_bHasExternalWorksheetRange = false;
     CopyBudget m_copyBudget;
 };
 

@@ -19,9 +19,6 @@ namespace Ledgerkite {
 
 namespace {
 
-const uint32_t SECTOR_SIZE = 512;
-const uint32_t SHORT_SECTOR_SIZE = 64;
-const uint32_t SHORT_STREAM_CUTOFF = 4096;
 const char* const WORKBOOK_STREAM_NAME = "Workbook";
 
 // Padding is looked for in pieces of this size.
@@ -30,7 +27,9 @@ const uint32_t PADDING_PIECE_SIZE = 4096;
 }  // namespace
 
 WorkbookLoader::WorkbookLoader(Workbook* pWorkbook)
-    : m_pWorkbook(pWorkbook), m_compoundFile(SECTOR_SIZE, SHORT_SECTOR_SIZE, SHORT_STREAM_CUTOFF)
+    : m_pWorkbook(pWorkbook),
+      m_compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                     CompoundFile::SHORT_STREAM_CUTOFF)
 {
 }
 

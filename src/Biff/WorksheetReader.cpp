@@ -68,9 +68,6 @@ const uint8_t RESULT_KIND_TEXT = 0;
 const uint8_t RESULT_KIND_BOOLEAN = 1;
 const uint8_t RESULT_KIND_EMPTY_TEXT = 3;
 
-// ixti follows the ptg code in PtgRef3d and PtgArea3d alike.
-const uint32_t OFFSET_PTG_IXTI = 1;
-
 // The BLIP id of a shape: property pib of its FOPT, an entry of opid word
 // and 32-bit op.
 const uint16_t PROPERTY_PIB = 0x0104;
@@ -354,6 +351,9 @@ void WorksheetReader::ReadCachedResult(Cell* pCell, const FormulaRecord* pFormul
 
 bool WorksheetReader::ReferencesOtherWorkbook(ByteView rgce) const
 {
+    // Most files name no other workbook: their formulas need no second decoding.
+    if (!m_pGlobals->HasExternalWorksheetRange())
+        return false;
     // The formula was decoded from these bytes already, so every ptg up to
     // the first unknown one reads.
     uint32_t nConsumed = 0;
@@ -362,10 +362,12 @@ bool WorksheetReader::ReferencesOtherWorkbook(ByteView rgce) const
             rgce.GetData() + nConsumed, static_cast<uint16_t>(rgce.GetSize() - nConsumed));
         if (pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN || pRecord->GetSize() == 0)
             return false;
-        const bool b3dReference =
-            pRecord->GetType() == PtgRef3dRecord::TYPE || pRecord->GetType() == PtgArea3dRecord::TYPE;
-        if (b3dReference && m_pGlobals->IsExternalWorksheetRange(
-                                ByteView(pRecord->GetData(), pRecord->GetSize()).GetUint16(OFFSET_PTG_IXTI)))
+        const ParsedExpressionRecord* p = pRecord.get();
+        if (p->GetType() == PtgRef3dRecord::TYPE &&
+            m_pGlobals->IsExternalWorksheetRange(static_cast<const PtgRef3dRecord*>(p)->GetIxti()))
+            return true;
+        if (p->GetType() == PtgArea3dRecord::TYPE &&
+            m_pGlobals->IsExternalWorksheetRange(static_cast<const PtgArea3dRecord*>(p)->GetIxti()))
             return true;
         nConsumed += pRecord->GetSize();
     }

@@ -9,6 +9,9 @@
 
 namespace Ledgerkite {
 
+// Records of BiffRecord's own size come from its pool.
+static_assert(sizeof(MulBlank) == sizeof(BiffRecord), "MulBlank adds no fields");
+
 MulBlank::MulBlank(uint16_t nFirstColumn, uint16_t nRow, const std::vector<uint16_t>& nXfIndexVector)
     : MulCellRecord(TYPE_MULBLANK, nFirstColumn, nRow, sizeof(BiffStructure::IXFCell), nXfIndexVector.size())
 {
@@ -19,8 +22,7 @@ MulBlank::MulBlank(uint16_t nFirstColumn, uint16_t nRow, const std::vector<uint1
         entries.WriteUint16(nXfIndex);
 }
 
-MulBlank::MulBlank(const BiffRecordHeader& header, Stream* pStream)
-    : MulCellRecord(header, pStream, sizeof(BiffStructure::IXFCell))
+MulBlank::MulBlank(const BiffRecordHeader& header, Stream* pStream) : MulCellRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_MULBLANK);
     CheckFixedSize();
@@ -29,7 +31,8 @@ MulBlank::MulBlank(const BiffRecordHeader& header, Stream* pStream)
 uint16_t MulBlank::GetXfIndex(uint16_t i) const
 {
     uint32_t nOffset = 0;
-    return GetEntryOffset(i, "nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize", nOffset)
+    return GetEntryOffset(i, sizeof(BiffStructure::IXFCell),
+                          "nOffset + sizeof(BiffStructure::IXFCell) < m_header.nSize", nOffset)
                ? GetDataView().GetUint16(nOffset + offsetof(BiffStructure::IXFCell, ixfe))
                : 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Biff/BiffRecord/BiffStructure.h"
 #include "Biff/BiffRecord/MulCellRecord.h"
 
 namespace Ledgerkite {
@@ -16,7 +17,7 @@ public:
     MulBlank(uint16_t nFirstColumn, uint16_t nRow, const std::vector<uint16_t>& nXfIndexVector);
     MulBlank(const BiffRecordHeader& header, Stream* pStream);
 
-    uint16_t GetNumXf() const { return GetNumEntry(); }
+    uint16_t GetNumXf() const { return GetNumEntry(sizeof(BiffStructure::IXFCell)); }
     // Entry i of GetNumXf; an i at or past the count fails a check.
     uint16_t GetXfIndex(uint16_t i) const;
 };

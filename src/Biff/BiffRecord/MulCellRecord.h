@@ -9,7 +9,8 @@ namespace Ledgerkite {
 
 // Base of the records that hold cells in consecutive columns of one row
 // (MULBLANK, MULRK): the row, the first column, one fixed-size entry per cell,
-// then the last column. It adds no fields and no virtual operations to BiffRecord.
+// then the last column. It adds no fields and no virtual operations to BiffRecord,
+// so its records stay in the record pool.
 class MulCellRecord : public BiffRecord {
 public:
     uint16_t GetRow() const;
@@ -32,22 +33,19 @@ protected:
     MulCellRecord(uint16_t nType, uint16_t nFirstColumn, uint16_t nRow, uint32_t nEntrySize,
                   size_t nNumEntry);
     // For reading: the subclass checks the type, then calls CheckFixedSize.
-    MulCellRecord(const BiffRecordHeader& header, Stream* pStream, uint32_t nEntrySize);
+    MulCellRecord(const BiffRecordHeader& header, Stream* pStream);
 
     // The data must hold at least the header and colLast.
     void CheckFixedSize() const;
 
-    // The number of entries the data holds. CONTINUE records can make the data
-    // longer than 0xFFFF entries: the count stops at the last entry an index
-    // can reach rather than wrapping.
-    uint16_t GetNumEntry() const;
+    // The number of entries of nEntrySize bytes the data holds. CONTINUE
+    // records can make the data longer than 0xFFFF entries: the count stops at
+    // the last entry an index can reach rather than wrapping.
+    uint16_t GetNumEntry(uint32_t nEntrySize) const;
     // The data offset of entry i. The entry must end before the data does, as
     // colLast follows the last one; szCheckText names the failed check when it
     // does not, which returns false.
-    bool GetEntryOffset(uint16_t i, const char* szCheckText, uint32_t& nOffset) const;
-
-private:
-    uint32_t m_nEntrySize;
+    bool GetEntryOffset(uint16_t i, uint32_t nEntrySize, const char* szCheckText, uint32_t& nOffset) const;
 };
 
 }  // namespace Ledgerkite

@@ -6,8 +6,10 @@
 
 namespace Ledgerkite {
 
-MulRkRecord::MulRkRecord(const BiffRecordHeader& header, Stream* pStream)
-    : MulCellRecord(header, pStream, sizeof(RkStruct))
+// Records of BiffRecord's own size come from its pool.
+static_assert(sizeof(MulRkRecord) == sizeof(BiffRecord), "MulRkRecord adds no fields");
+
+MulRkRecord::MulRkRecord(const BiffRecordHeader& header, Stream* pStream) : MulCellRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_MULRK);
     CheckFixedSize();
@@ -27,7 +29,8 @@ uint32_t MulRkRecord::GetRk(uint16_t i) const
 
 bool MulRkRecord::GetEntryOffset(uint16_t i, uint32_t& nOffset) const
 {
-    return MulCellRecord::GetEntryOffset(i, "nOffset + sizeof(RkStruct) < m_header.nSize", nOffset);
+    return MulCellRecord::GetEntryOffset(i, sizeof(RkStruct), "nOffset + sizeof(RkStruct) < m_header.nSize",
+                                         nOffset);
 }
 
 }  // namespace Ledgerkite

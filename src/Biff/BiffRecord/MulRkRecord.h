@@ -12,7 +12,7 @@ class MulRkRecord : public MulCellRecord {
 public:
     MulRkRecord(const BiffRecordHeader& header, Stream* pStream);
 
-    uint16_t GetNumRk() const { return GetNumEntry(); }
+    uint16_t GetNumRk() const { return GetNumEntry(sizeof(RkStruct)); }
     // Entry i of GetNumRk; an i at or past the count fails a check. Callers
     // compute the column of entry i as GetFirstColumn() + i in 32 bits.
     uint16_t GetXfIndex(uint16_t i) const;

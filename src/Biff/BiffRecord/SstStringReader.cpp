@@ -48,6 +48,7 @@ void SstStringReader::ReadStrings(std::vector<std::string>& stringVector)
 bool SstStringReader::ReadXLUnicodeString(uint32_t nPosition, std::string& sText)
 {
     m_cursor = ByteCursor(m_data, nPosition);
+    m_nPieceIndex = 0;
     const ByteView header = m_cursor.ReadView(SstRecord::STRING_HEADER_SIZE);
     if (header.GetSize() != SstRecord::STRING_HEADER_SIZE)
         return false;

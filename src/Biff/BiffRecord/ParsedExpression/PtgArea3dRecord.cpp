@@ -34,11 +34,16 @@ PtgArea3dRecord::PtgArea3dRecord(const uint8_t* pData, uint16_t nDataSize)
 {
 }
 
+uint16_t PtgArea3dRecord::GetIxti() const
+{
+    return GetView().GetUint16(IXTI_OFFSET);
+}
+
 std::unique_ptr<Token> PtgArea3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
     if (!LK_CHECK_TEXT(pGlobals != nullptr, "pGlobals != NULL"))
         return nullptr;
-    const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
+    const WorksheetRange& range = pGlobals->GetWorksheetRange(GetIxti());
     const Area area(ReadCoordinate(FIRST_ROW_OFFSET, FIRST_COLUMN_OFFSET),
                     ReadCoordinate(LAST_ROW_OFFSET, LAST_COLUMN_OFFSET));
     return std::make_unique<Area3dToken>(Area3d(range.nFirstWorksheet, range.nLastWorksheet, area));

@@ -18,6 +18,9 @@ public:
     PtgArea3dRecord(const Area3d& area3d, WorkbookGlobals* pGlobals);
     PtgArea3dRecord(const uint8_t* pData, uint16_t nDataSize);
 
+    // The entry of the range table (EXTERNSHEET) the reference goes through.
+    uint16_t GetIxti() const;
+
     // An ixti outside the range table, or a column above 255, fails a check.
     std::unique_ptr<Token> GetToken(WorkbookGlobals* pGlobals) const override;
 };

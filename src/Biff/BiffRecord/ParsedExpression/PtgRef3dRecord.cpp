@@ -35,11 +35,16 @@ PtgRef3dRecord::PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize)
                    "uint8_t((pDataStruct->nBitMask >> 0) & 0x1F) == 0x1A");
 }
 
+uint16_t PtgRef3dRecord::GetIxti() const
+{
+    return GetView().GetUint16(IXTI_OFFSET);
+}
+
 std::unique_ptr<Token> PtgRef3dRecord::GetToken(WorkbookGlobals* pGlobals) const
 {
     if (!LK_CHECK_TEXT(pGlobals != nullptr, "pGlobals != NULL"))
         return nullptr;
-    const WorksheetRange& range = pGlobals->GetWorksheetRange(GetView().GetUint16(IXTI_OFFSET));
+    const WorksheetRange& range = pGlobals->GetWorksheetRange(GetIxti());
     return std::make_unique<Coordinate3dToken>(
         Coordinate3d(range.nFirstWorksheet, range.nLastWorksheet, ReadCoordinate(ROW_OFFSET, COLUMN_OFFSET)));
 }

@@ -20,6 +20,9 @@ public:
     PtgRef3dRecord(const Coordinate3d& coordinate3d, WorkbookGlobals* pGlobals);
     PtgRef3dRecord(const uint8_t* pData, uint16_t nDataSize);
 
+    // The entry of the range table (EXTERNSHEET) the reference goes through.
+    uint16_t GetIxti() const;
+
     // An ixti outside the range table, or a column above 255, fails a check.
     std::unique_ptr<Token> GetToken(WorkbookGlobals* pGlobals) const override;
 };
