@@ -15,6 +15,11 @@ void ThrowScriptException(zval* pReturnValue, const char* szMessage)
     zend_throw_exception(zend_exception_get_default(), szMessage, 0);
 }
 
+bool IsOpenBasedirAllowed(const char* szPath)
+{
+    return php_check_open_basedir(szPath) == 0;
+}
+
 namespace {
 // The worksheet whose purge, or whose row and column changes, may delete the object.
 Ledgerkite::Worksheet* WorksheetHolding(zend_class_entry* pClassEntry, const void* pNative,

@@ -20,6 +20,11 @@ enum class Access { READ, MODIFY };
 // The PHP Exception (the engine's default exception class, code 0); the method returns NULL.
 void ThrowScriptException(zval* pReturnValue, const char* szMessage);
 
+// The library opens the paths it is given itself, so the engine's open_basedir
+// limit is applied before the library sees one, with the engine's own warning,
+// as its file functions apply it.
+bool IsOpenBasedirAllowed(const char* szPath);
+
 template <class Native>
 Native& LibraryObjectOf(ObjectWrapper& wrapper)
 {

@@ -71,13 +71,6 @@ void InvalidateBorrowersOfContents(ObjectWrapper& self, const Workbook& workbook
         [&](const ObjectWrapper& borrower) { return borrower.borrow.pWorkbook == &workbook; });
 }
 
-// The library opens the path itself, so the engine's open_basedir limit is applied here, with
-// the engine's own warning, before the library sees the path.
-bool IsOpenBasedirAllowed(const char* szPath)
-{
-    return php_check_open_basedir(szPath) == 0;
-}
-
 PHP_METHOD(Workbook, Clear)
 {
     CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,

@@ -188,9 +188,7 @@ PHP_METHOD(Worksheet, CreatePicture)
         return;
     CallLibrary<Worksheet>(
         execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            // The library opens the file itself, so the engine's open_basedir limit is applied
-            // here, with the engine's own warning, as its file functions apply it.
-            if (php_check_open_basedir(szPath) != 0)
+            if (!IsOpenBasedirAllowed(szPath))
                 return;
             ReturnChildObject(return_value, g_pPictureClassEntry, worksheet.CreatePicture(szPath), self);
         });
