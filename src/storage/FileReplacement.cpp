@@ -29,13 +29,13 @@ std::string DirectoryOf(const std::string& sPath)
     return nSlash == 0 ? "/" : sPath.substr(0, nSlash);
 }
 
-// The text of the link; false when it cannot be read.
+// The text of the link; false when it cannot be read or is empty.
 bool ReadLink(const std::string& sPath, std::string* pText)
 {
     std::vector<char> buffer(256);
     for (;;) {
         const ssize_t nLength = readlink(sPath.c_str(), buffer.data(), buffer.size());
-        if (nLength < 0)
+        if (nLength <= 0)
             return false;
         // A result that fills the buffer may have been cut.
         if (size_t(nLength) < buffer.size()) {

@@ -26,18 +26,20 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Where the bytes go, owned by this object; NULL when nothing can be
-    // written there: a file that may not be written stays as it is.
+    // written there: a file that may not be written stays as it is. Called once.
     FILE* Open();
     // Puts the bytes written in the path's place: flushed, synced to disk,
     // closed and renamed over the old file, or closed when written in place.
-    // False when any step fails; the old file is then untouched.
+    // False when any step fails; a file being replaced is then untouched,
+    // one written in place holds what reached it.
     bool Commit();
 
 private:
     FILE* OpenInPlace();
     // pReplaced is the file taken over, or NULL for a new one.
     FILE* OpenTemporary(const struct stat* pReplaced);
-    // Hands a new file made from a descriptor to the caller; NULL when that fails.
+    // The stream over the new file's descriptor; NULL, the new file removed,
+    // when none can be made.
     FILE* OpenStream(int nFileDescriptor);
     void RemoveTemporary();
 
