@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +8,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace TestSupport {
 
@@ -86,6 +90,39 @@ std::string RunPythonTool(const std::string& sScript, const std::vector<std::str
     int nStatus = pclose(pPipe);
     EXPECT_EQ(nStatus, 0) << sCommand << "\n" << sOutput;
     return sOutput;
+}
+
+int RunInChildProcess(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0)
+        _exit(body());
+    int nStatus = 0;
+    if (waitpid(pid, &nStatus, 0) != pid || !WIFEXITED(nStatus))
+        return -1;
+    return WEXITSTATUS(nStatus);
+}
+
+int RunUnprivileged(const std::function<int()>& body)
+{
+    return RunInChildProcess([&] {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(UNPRIVILEGED_ID) != 0 || setuid(UNPRIVILEGED_ID) != 0))
+            return 100;
+        return body();
+    });
+}
+
+std::vector<std::string> DirectoryEntries(const std::string& sDirectory)
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(sDirectory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<uint8_t> Hex(const std::string& sHex)

@@ -10,6 +10,7 @@
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
+#include "Biff/WorkbookStreamName.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
 #include "model/WorkbookImplementation.h"
@@ -18,8 +19,6 @@
 namespace Ledgerkite {
 
 namespace {
-
-const char* const WORKBOOK_STREAM_NAME = "Workbook";
 
 // Padding is looked for in pieces of this size.
 const uint32_t PADDING_PIECE_SIZE = 4096;

@@ -4,18 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "Biff/BiffRecordList.h"
-#include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
-#include "Biff/WorkbookFileSize.h"
-#include "Biff/WorkbookGlobalsWriter.h"
 #include "Biff/WorkbookLoader.h"
-#include "model/ReportAssertFailure.h"
+#include "Biff/WorkbookSaver.h"
 #include "model/WorkbookGlobals.h"
 #include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
-#include "storage/CompoundFile.h"
-#include "storage/Stream.h"
 
 namespace Ledgerkite {
 
@@ -123,50 +117,9 @@ WorkbookGlobals* Workbook::GetWorkbookGlobals() const
     return m_pImplementation->GetWorkbookGlobals();
 }
 
-// The worksheets are written first: they fill the shared strings, pictures
-// and worksheet ranges and fix the substream sizes the globals need. Every
-// size is known before the container is built, so a workbook too large for
-// a file fails its check without a byte written.
 bool Workbook::Save(const char* szPath)
 {
-    WorkbookGlobals* pGlobals = GetWorkbookGlobals();
-    pGlobals->ClearSaveTables();
-    const std::vector<Worksheet*> worksheets = m_pImplementation->GetWorksheetVector();
-    std::vector<std::unique_ptr<BiffRecordList>> worksheetLists;
-    uint64_t nWorksheetsSize = 0;
-    for (Worksheet* pWorksheet : worksheets) {
-        BiffWorksheet* pBiffWorksheet = static_cast<BiffWorksheet*>(pWorksheet);
-        worksheetLists.push_back(std::make_unique<BiffRecordList>());
-        BiffWorksheet::Write(pBiffWorksheet, pGlobals, worksheetLists.back().get());
-        const uint32_t nStreamSize = worksheetLists.back()->GetSize();
-        pBiffWorksheet->SetStreamSize(nStreamSize);
-        nWorksheetsSize += nStreamSize;
-    }
-
-    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
-                              CompoundFile::SHORT_STREAM_CUTOFF);
-    const uint32_t nSectorSize = compoundFile.GetSectorSize(false);
-    if (!LK_CHECK(WorkbookFileSize::FitsFile(
-            nWorksheetsSize + WorkbookGlobalsWriter::GetDrawingGroupTotalSize(pGlobals), nSectorSize)))
-        return false;
-    BiffRecordList globals;
-    if (!BiffWorkbookGlobals::Write(pGlobals, worksheets, &globals))
-        return false;
-    const uint64_t nStreamSize = globals.GetSize() + nWorksheetsSize;
-    if (!LK_CHECK(WorkbookFileSize::FitsFile(nStreamSize, nSectorSize)))
-        return false;
-
-    Stream* pStream = compoundFile.CreateStream("Workbook", Stream::TYPE_STREAM);
-    // Sized once up front, the stream does not grow its chain and rewrite its
-    // directory entry on each of the million small writes that follow.
-    if (!pStream->SetSize(static_cast<uint32_t>(nStreamSize)))
-        return false;
-    globals.Write(pStream);
-    for (std::unique_ptr<BiffRecordList>& pList : worksheetLists) {
-        pList->Write(pStream);
-        pList.reset();
-    }
-    return compoundFile.Save(szPath);
+    return WorkbookSaver(this).Save(szPath);
 }
 
 }  // namespace Ledgerkite

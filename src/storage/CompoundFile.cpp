@@ -5,6 +5,7 @@
 
 #include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
+#include "storage/FileReplacement.h"
 #include "storage/MasterSectorAllocationTable.h"
 #include "storage/Sector.h"
 #include "storage/SectorAllocationTable.h"
@@ -465,12 +466,12 @@ bool CompoundFile::Save(const char* szPath)
         pRootChain->SetData(uint32_t(pSector->GetSectorId()) * nShortSectorSize, nShortSectorSize,
                             pSector->GetDataPointer());
 
-    FILE* pFile = fopen(szPath, "wb");
+    // A save that fails part-way leaves the file it would replace as it was.
+    FileReplacement replacement(szPath);
+    FILE* pFile = replacement.Open();
     if (pFile == nullptr)
         return false;
-    const bool bWritten = WriteSectors(pFile);
-    const bool bClosed = fclose(pFile) == 0;
-    return bWritten && bClosed;
+    return WriteSectors(pFile) && replacement.Commit();
 }
 
 }  // namespace Ledgerkite

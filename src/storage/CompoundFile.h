@@ -41,7 +41,8 @@ public:
     // True when the file was read; false when it cannot be opened or holds no
     // compound file. Damage found inside the container throws.
     bool Load(const char* szPath);
-    // False when the file cannot be opened or any write or the close fails.
+    // False when the file cannot be opened or any write, the sync, the close
+    // or the rename fails; a file the save would replace then keeps its bytes.
     bool Save(const char* szPath);
 
     const CompoundFileHeader& GetHeader() const { return m_header; }

@@ -1,6 +1,7 @@
 // Whole files written by Workbook::Save, judged by python3-olefile with an
 // independent walk of the stream's records, and by python3-xlrd.
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <functional>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecordList.h"
@@ -366,6 +369,48 @@ TEST(Save, ToAPathThatCannotBeOpenedReturnsFalse)
 {
     Workbook workbook;
     EXPECT_FALSE(workbook.Save((TestSupport::TemporaryPath("missing") + "/dir/book.xls").c_str()));
+}
+
+// A save over an existing workbook that fails while the file is written (a
+// file-size limit, its signal ignored, in a child) leaves the old workbook
+// loadable byte for byte, with nothing beside it; the same save without the
+// limit replaces it, keeping its mode.
+TEST(Save, FailingWhileWritingKeepsTheWorkbookItWouldReplace)
+{
+    const std::string sDirectory = TestSupport::TemporaryPath("replaced");
+    ASSERT_EQ(mkdir(sDirectory.c_str(), 0700), 0);
+    const std::string sPath = sDirectory + "/book.xls";
+    Workbook old;
+    old.GetWorksheetByIndex(0)->SetName("Old");
+    old.GetWorksheetByIndex(0)->GetCell(0, 0)->SetString("old text");
+    ASSERT_TRUE(old.Save(sPath.c_str()));
+    ASSERT_EQ(chmod(sPath.c_str(), 0604), 0);
+    const std::vector<uint8_t> oldBytes = TestSupport::ReadFile(sPath);
+
+    Workbook workbook;
+    for (uint16_t nRow = 0; nRow < 2000; ++nRow)
+        workbook.GetWorksheetByIndex(0)->GetCell(0, nRow)->SetFloat(nRow);
+    const int nStatus = TestSupport::RunInChildProcess([&] {
+        // Past the old file's size, well short of the new one's.
+        const struct rlimit limit = {rlim_t(oldBytes.size() + 512), rlim_t(oldBytes.size() + 512)};
+        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 100;
+        return workbook.Save(sPath.c_str()) ? 1 : 0;
+    });
+    EXPECT_EQ(nStatus, 0);
+    EXPECT_EQ(TestSupport::ReadFile(sPath), oldBytes);
+    EXPECT_EQ(TestSupport::DirectoryEntries(sDirectory), std::vector<std::string>{"book.xls"});
+    Workbook loaded;
+    ASSERT_TRUE(loaded.Load(sPath.c_str()));
+    EXPECT_STREQ(loaded.GetWorksheetByIndex(0)->GetName(), "Old");
+    EXPECT_STREQ(loaded.GetWorksheetByIndex(0)->GetCell(0, 0)->GetString(), "old text");
+
+    ASSERT_TRUE(workbook.Save(sPath.c_str()));
+    EXPECT_GT(TestSupport::ReadFile(sPath).size(), oldBytes.size() + 512);
+    struct stat status = {};
+    ASSERT_EQ(stat(sPath.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    EXPECT_EQ(TestSupport::DirectoryEntries(sDirectory), std::vector<std::string>{"book.xls"});
 }
 
 // A save that fails part way (in the worksheets, in the globals or while the

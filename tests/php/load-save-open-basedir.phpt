@@ -16,6 +16,10 @@ $other->GetWorksheetByIndex(0)->SetName('Outside');
 var_dump($other->Save("$outside/book.xls"));
 $climbing = $allowed . str_repeat('/..', substr_count($allowed, '/')) . "$outside/book.xls";
 var_dump(realpath($climbing) === realpath("$outside/book.xls"));
+// Links inside that name files outside, one of them not there yet.
+symlink("$outside/book.xls", "$allowed/link.xls");
+symlink("$outside/linked.xls", "$allowed/dangling.xls");
+$outsideBytes = file_get_contents("$outside/book.xls");
 ini_set('open_basedir', $allowed);
 
 $workbook = new Workbook();
@@ -28,12 +32,19 @@ var_dump($workbook->Load("$outside/book.xls"));
 var_dump($workbook->Load($climbing));
 var_dump($workbook->Save("$outside/written.xls"));
 var_dump($workbook->Save($allowed . str_repeat('/..', substr_count($allowed, '/')) . "$outside/written.xls"));
+var_dump($workbook->Save("$allowed/link.xls"), $workbook->Save("$allowed/dangling.xls"));
 // Refused before the library ran: the objects still work and nothing was written (the
 // engine itself may no longer look outside, a child process may).
 var_dump($worksheet->GetName(), $cell->GetString(), $workbook->GetNumWorksheet());
 var_dump(proc_close(proc_open(['test', '-e', "$outside/written.xls"], [], $pipes)) !== 0);
+var_dump(proc_close(proc_open(['test', '-e', "$outside/linked.xls"], [], $pipes)) !== 0);
+file_put_contents("$allowed/copy.xls", $outsideBytes);
+var_dump(proc_close(proc_open(['cmp', '-s', "$outside/book.xls", "$allowed/copy.xls"], [], $pipes)) === 0);
+unlink("$allowed/copy.xls");
 
-var_dump($workbook->Save("$allowed/book.xls"), $workbook->Load("$allowed/book.xls"));
+// Saved twice, the second save replacing the first: nothing else is left in the directory.
+var_dump($workbook->Save("$allowed/book.xls"), $workbook->Save("$allowed/book.xls"), $workbook->Load("$allowed/book.xls"));
+var_dump(scandir($allowed));
 var_dump($workbook->GetWorksheetByIndex(0)->GetCell(1, 1)->GetString());
 try {
     $cell->GetString();
@@ -42,6 +53,8 @@ try {
 }
 
 unlink("$allowed/book.xls");
+// The engine resolves a link before it removes it, and refuses these.
+proc_close(proc_open(['rm', "$allowed/link.xls", "$allowed/dangling.xls"], [], $pipes));
 rmdir($allowed);
 ?>
 --CLEAN--
@@ -67,11 +80,32 @@ bool(false)
 
 Warning: Workbook::Save(): open_basedir restriction in effect. File(%s/written.xls) is not within the allowed path(s): (%s) in %s on line %d
 bool(false)
+
+Warning: Workbook::Save(): open_basedir restriction in effect. File(%s/link.xls) is not within the allowed path(s): (%s) in %s on line %d
+
+Warning: Workbook::Save(): open_basedir restriction in effect. File(%s/dangling.xls) is not within the allowed path(s): (%s) in %s on line %d
+bool(false)
+bool(false)
 string(6) "Inside"
 string(4) "kept"
 int(1)
 bool(true)
 bool(true)
 bool(true)
+bool(true)
+bool(true)
+bool(true)
+array(5) {
+  [0]=>
+  string(1) "."
+  [1]=>
+  string(2) ".."
+  [2]=>
+  string(8) "book.xls"
+  [3]=>
+  string(12) "dangling.xls"
+  [4]=>
+  string(8) "link.xls"
+}
 string(4) "kept"
 Internal object is NULL!

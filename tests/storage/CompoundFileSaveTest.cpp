@@ -175,5 +175,7 @@ TEST(CompoundFileSaveEmpty, FailedOpenOrWriteReturnsFalse)
                               CompoundFile::SHORT_STREAM_CUTOFF);
     EXPECT_FALSE(compoundFile.Save(TestSupport::TemporaryPath("missing-dir/file.cfb").c_str()));
     // Writes to /dev/full fail once the buffer is flushed: a full disk is no successful save.
-    EXPECT_FALSE(compoundFile.Save("/dev/full"));
+    // Tried by a user who cannot create files in /dev, so that no fault of the
+    // save can put a file in the device's place.
+    EXPECT_EQ(TestSupport::RunUnprivileged([&] { return compoundFile.Save("/dev/full") ? 1 : 0; }), 0);
 }
