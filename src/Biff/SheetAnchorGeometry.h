@@ -4,20 +4,10 @@
 #include <map>
 
 #include "Biff/LineSizeSums.h"
+#include "Biff/PicturePlace.h"
 #include "Biff/SheetAnchor.h"
 
 namespace Ledgerkite {
-
-// Where a picture lies on a worksheet in the model's pixels: its first
-// column and row, its offset into them and its size.
-struct PicturePlace {
-    uint16_t nColumn;
-    uint16_t nSubX;
-    uint16_t nWidth;
-    uint16_t nRow;
-    uint16_t nSubY;
-    uint16_t nHeight;
-};
 
 // The one conversion between a picture's place in pixels and the cell
 // anchor of the file, over a worksheet's column widths and row heights. The
