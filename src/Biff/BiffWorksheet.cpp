@@ -1,5 +1,6 @@
 #include "Biff/BiffWorksheet.h"
 
+#include "Biff/SheetAnchorGeometry.h"
 #include "Biff/WorksheetReader.h"
 #include "Biff/WorksheetWriter.h"
 
@@ -28,8 +29,8 @@ void BiffWorksheet::Write(const BiffWorksheet* pWorksheet, WorkbookGlobals* pGlo
 void BiffWorksheet::ComputeAnchor(SheetAnchor* pAnchor, uint16_t nColumn, uint16_t nSubX, uint16_t nWidth,
                                   uint16_t nRow, uint16_t nSubY, uint16_t nHeight) const
 {
-    *pAnchor =
-        WorksheetWriter::ComputeAnchor(*GetImplementation(), nColumn, nSubX, nWidth, nRow, nSubY, nHeight);
+    *pAnchor = WorksheetWriter::MakeAnchorGeometry(*GetImplementation())
+                   .ToAnchor(PicturePlace{nColumn, nSubX, nWidth, nRow, nSubY, nHeight});
 }
 
 }  // namespace Ledgerkite

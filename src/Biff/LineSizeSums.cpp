@@ -1,5 +1,7 @@
 #include "Biff/LineSizeSums.h"
 
+#include <algorithm>
+
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -28,6 +30,33 @@ uint64_t LineSizeSums::Sum(uint32_t nFirst, uint32_t nEnd) const
     const int64_t nSum =
         static_cast<int64_t>(nEnd - nFirst) * m_nDefaultSize + PrefixDelta(nEnd) - PrefixDelta(nFirst);
     return nSum < 0 ? 0 : static_cast<uint64_t>(nSum);
+}
+
+uint32_t LineSizeSums::FindLine(uint32_t nFirst, uint64_t nLength) const
+{
+    const uint32_t nNumLine = static_cast<uint32_t>(m_nTreeVector.size() - 1);
+    if (!LK_CHECK(nFirst < nNumLine))
+        return nNumLine;
+    // Down the tree, the most lines from line 0 whose sizes stay short of the
+    // point; the sizes are never negative, so the sums only grow. Tree entry
+    // i holds the differences of the nStep lines before i.
+    const int64_t nTarget = static_cast<int64_t>(Sum(0, nFirst) + nLength);
+    size_t nStep = 1;
+    while (nStep * 2 <= nNumLine)
+        nStep *= 2;
+    size_t nCount = 0;
+    int64_t nReached = 0;
+    for (; nStep != 0; nStep /= 2) {
+        const size_t nNext = nCount + nStep;
+        if (nNext > nNumLine)
+            continue;
+        const int64_t nSizes = m_nTreeVector[nNext] + static_cast<int64_t>(nStep) * m_nDefaultSize;
+        if (nReached + nSizes < nTarget) {
+            nCount = nNext;
+            nReached += nSizes;
+        }
+    }
+    return std::max(static_cast<uint32_t>(nCount), nFirst);
 }
 
 void LineSizeSums::Add(uint32_t nLine, int64_t nDelta)

@@ -21,6 +21,12 @@ public:
     // The sizes of the lines nFirst up to but not including nEnd, both at most
     // the number of lines; 0 when nEnd is not above nFirst.
     uint64_t Sum(uint32_t nFirst, uint32_t nEnd) const;
+    // The line, from nFirst (below the number of lines) on, in which a point
+    // nLength pixels past the start of nFirst lies: the first whose far side
+    // reaches it, so a point on a line's far side lies in that line, not in
+    // lines of size 0 after it. The number of lines when all of them end
+    // before the point.
+    uint32_t FindLine(uint32_t nFirst, uint64_t nLength) const;
 
 private:
     void Add(uint32_t nLine, int64_t nDelta);

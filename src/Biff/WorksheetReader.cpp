@@ -28,8 +28,8 @@
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
 #include "Biff/FileUnits.h"
-#include "Biff/LineSizeSums.h"
 #include "Biff/SheetAnchor.h"
+#include "Biff/SheetAnchorGeometry.h"
 #include "Formula/Formula.h"
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
@@ -74,37 +74,6 @@ const uint16_t PROPERTY_PIB = 0x0104;
 const uint32_t PROPERTY_ENTRY_SIZE = 6;
 const uint32_t OFFSET_PROPERTY_OP = 2;
 const uint16_t PROPERTY_COMPLEX = 0x8000;
-
-// Lines a picture's corners can name: the 16-bit range of columns and rows.
-const uint32_t NUM_ANCHOR_LINE = 65536;
-
-// The parts of a dx or dy that cover the whole line.
-const uint64_t DX_PER_COLUMN = 1024;
-const uint64_t DY_PER_ROW = 256;
-
-uint16_t ClampToUint16(int64_t nValue)
-{
-    return static_cast<uint16_t>(std::clamp<int64_t>(nValue, 0, UINT16_MAX));
-}
-
-// The offset into a line of nParts out of nPartsPerLine of its nSize pixels, rounded.
-int64_t ScaleOffset(uint16_t nParts, uint16_t nSize, uint64_t nPartsPerLine)
-{
-    return static_cast<int64_t>((uint64_t(nParts) * nSize + nPartsPerLine / 2) / nPartsPerLine);
-}
-
-// The extent in pixels from the offset nStart into line nFirst to the offset
-// nEnd into line nLast, through the sizes of the lines between; 0 when the
-// corners are reversed.
-int64_t MeasureExtent(const LineSizeSums& sums, uint16_t nFirst, int64_t nStart, uint16_t nLast, int64_t nEnd,
-                      uint16_t nFirstSize)
-{
-    if (nLast == nFirst)
-        return nEnd - nStart;
-    if (nLast < nFirst)
-        return 0;
-    return (int64_t(nFirstSize) - nStart) + static_cast<int64_t>(sums.Sum(nFirst + 1u, nLast)) + nEnd;
-}
 
 bool GetPictureFormat(uint16_t nBlipType, uint32_t* pFormat)
 {
@@ -445,7 +414,10 @@ void WorksheetReader::ReadMulBlank(const BiffRecord* pBiffRecord)
 void WorksheetReader::ReadColInfo(const BiffRecord* pBiffRecord)
 {
     const ColInfoRecord* pColInfoRecord = static_cast<const ColInfoRecord*>(pBiffRecord);
-    const uint16_t nWidth = FileUnits::FromColumnWidth(pColInfoRecord->GetWidth());
+    // Spreadsheet applications hide a column by its flag and keep its width
+    // for when it is shown again; the model has only the width, 0.
+    const uint16_t nWidth =
+        pColInfoRecord->IsHidden() ? 0 : FileUnits::FromColumnWidth(pColInfoRecord->GetWidth());
     // The model keeps no column past the last, so the walk stops there.
     const uint32_t nLast = std::min<uint32_t>(pColInfoRecord->GetLastColumn(), Worksheet::MAX_COLUMN);
     for (uint32_t nColumn = pColInfoRecord->GetFirstColumn(); nColumn <= nLast; ++nColumn)
@@ -455,7 +427,10 @@ void WorksheetReader::ReadColInfo(const BiffRecord* pBiffRecord)
 void WorksheetReader::ReadRow(const BiffRecord* pBiffRecord)
 {
     const RowRecord* pRowRecord = static_cast<const RowRecord*>(pBiffRecord);
-    SetRowHeight(pRowRecord->GetRow(), FileUnits::FromRowHeight(pRowRecord->GetHeight()));
+    // A hidden row keeps in miyRw the height it shows when unhidden.
+    const uint16_t nHeight =
+        pRowRecord->IsZeroHeight() ? 0 : FileUnits::FromRowHeight(pRowRecord->GetHeight());
+    SetRowHeight(pRowRecord->GetRow(), nHeight);
 }
 
 void WorksheetReader::ReadObj(const ObjRecord* pObjRecord, BiffRecord* pPreviousRecord)
@@ -497,35 +472,28 @@ void WorksheetReader::ReadPicture(MsoDrawingRecord* pMsoDrawingRecord, const She
     if (!m_pGlobals->ChargeCopiedBytes(pBlip->GetImageDataSize()))
         return;
 
-    const Worksheet* pWorksheet = m_pWorksheet;
-    const WorksheetImplementation* pSheet = m_pWorksheet->GetImplementation();
-    if (m_pColumnWidthSums == nullptr) {
-        m_pColumnWidthSums = std::make_unique<LineSizeSums>(NUM_ANCHOR_LINE, Worksheet::DEFAULT_COLUMN_WIDTH,
-                                                            pSheet->GetColumnWidthMap());
-        m_pRowHeightSums = std::make_unique<LineSizeSums>(NUM_ANCHOR_LINE, Worksheet::DEFAULT_ROW_HEIGHT,
-                                                          pSheet->GetRowHeightMap());
-    }
-    const uint16_t nLeftWidth = pWorksheet->GetColumnWidth(anchor.colL);
-    const uint16_t nTopHeight = pWorksheet->GetRowHeight(anchor.rwT);
-    const int64_t nSubX = ScaleOffset(anchor.dxL, nLeftWidth, DX_PER_COLUMN);
-    const int64_t nSubY = ScaleOffset(anchor.dyT, nTopHeight, DY_PER_ROW);
-    const int64_t nEndX = ScaleOffset(anchor.dxR, pWorksheet->GetColumnWidth(anchor.colR), DX_PER_COLUMN);
-    const int64_t nEndY = ScaleOffset(anchor.dyB, pWorksheet->GetRowHeight(anchor.rwB), DY_PER_ROW);
-    const int64_t nWidth =
-        MeasureExtent(*m_pColumnWidthSums, anchor.colL, nSubX, anchor.colR, nEndX, nLeftWidth);
-    const int64_t nHeight =
-        MeasureExtent(*m_pRowHeightSums, anchor.rwT, nSubY, anchor.rwB, nEndY, nTopHeight);
-
     std::unique_ptr<Picture> pPicture(
         new Picture(pBlip->GetImageData(), pBlip->GetImageDataSize(), nFormat, m_pWorksheet));
-    pPicture->SetX(anchor.colL);
-    pPicture->SetSubX(ClampToUint16(nSubX));
-    pPicture->SetY(anchor.rwT);
-    pPicture->SetSubY(ClampToUint16(nSubY));
-    pPicture->SetWidth(ClampToUint16(nWidth));
-    pPicture->SetHeight(ClampToUint16(nHeight));
+    PlacePicture(pPicture.get(), anchor);
     if (LK_CHECK(m_pWorksheet->GetImplementation()->AppendPicture(pPicture.get())))
         pPicture.release();
+}
+
+// Against the widths and heights read so far, which a file gives before its drawing.
+void WorksheetReader::PlacePicture(Picture* pPicture, const SheetAnchor& anchor)
+{
+    if (m_pAnchorGeometry == nullptr) {
+        const WorksheetImplementation* pSheet = m_pWorksheet->GetImplementation();
+        m_pAnchorGeometry =
+            std::make_unique<SheetAnchorGeometry>(pSheet->GetColumnWidthMap(), pSheet->GetRowHeightMap());
+    }
+    const PicturePlace place = m_pAnchorGeometry->FromAnchor(anchor);
+    pPicture->SetX(place.nColumn);
+    pPicture->SetSubX(place.nSubX);
+    pPicture->SetY(place.nRow);
+    pPicture->SetSubY(place.nSubY);
+    pPicture->SetWidth(place.nWidth);
+    pPicture->SetHeight(place.nHeight);
 }
 
 Cell* WorksheetReader::GetCell(uint32_t nColumn, uint16_t nRow) const
@@ -555,25 +523,25 @@ void WorksheetReader::SetText(Cell* pCell, const std::string& sText) const
 
 void WorksheetReader::SetColumnWidth(uint16_t nColumn, uint16_t nWidth)
 {
-    // Before the first picture there are no sums to keep current.
-    if (m_pColumnWidthSums == nullptr) {
+    // Before the first picture there is no geometry to keep current.
+    if (m_pAnchorGeometry == nullptr) {
         m_pWorksheet->SetColumnWidth(nColumn, nWidth);
         return;
     }
     const uint16_t nOldWidth = m_pWorksheet->GetColumnWidth(nColumn);
     m_pWorksheet->SetColumnWidth(nColumn, nWidth);
-    m_pColumnWidthSums->Change(nColumn, nOldWidth, m_pWorksheet->GetColumnWidth(nColumn));
+    m_pAnchorGeometry->ChangeColumnWidth(nColumn, nOldWidth, m_pWorksheet->GetColumnWidth(nColumn));
 }
 
 void WorksheetReader::SetRowHeight(uint16_t nRow, uint16_t nHeight)
 {
-    if (m_pRowHeightSums == nullptr) {
+    if (m_pAnchorGeometry == nullptr) {
         m_pWorksheet->SetRowHeight(nRow, nHeight);
         return;
     }
     const uint16_t nOldHeight = m_pWorksheet->GetRowHeight(nRow);
     m_pWorksheet->SetRowHeight(nRow, nHeight);
-    m_pRowHeightSums->Change(nRow, nOldHeight, m_pWorksheet->GetRowHeight(nRow));
+    m_pAnchorGeometry->ChangeRowHeight(nRow, nOldHeight, m_pWorksheet->GetRowHeight(nRow));
 }
 
 }  // namespace Ledgerkite

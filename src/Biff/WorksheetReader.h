@@ -14,9 +14,10 @@ class BiffWorkbookGlobals;
 class BiffWorksheet;
 class Cell;
 class FormulaRecord;
-class LineSizeSums;
 class MsoDrawingRecord;
 class ObjRecord;
+class Picture;
+class SheetAnchorGeometry;
 struct SheetAnchor;
 
 // Turns the records of a worksheet substream into the worksheet's model
@@ -50,6 +51,7 @@ private:
     void ReadRow(const BiffRecord* pBiffRecord);
     void ReadObj(const ObjRecord* pObjRecord, BiffRecord* pPreviousRecord);
     void ReadPicture(MsoDrawingRecord* pMsoDrawingRecord, const SheetAnchor& anchor);
+    void PlacePicture(Picture* pPicture, const SheetAnchor& anchor);
 
     // NULL for a column past the worksheet's last.
     Cell* GetCell(uint32_t nColumn, uint16_t nRow) const;
@@ -64,8 +66,7 @@ private:
     // A formula cell whose text result the next STRING record holds.
     Cell* m_pStringResultCell = nullptr;
     // Made at the first picture; kept current by later widths and heights.
-    std::unique_ptr<LineSizeSums> m_pColumnWidthSums;
-    std::unique_ptr<LineSizeSums> m_pRowHeightSums;
+    std::unique_ptr<SheetAnchorGeometry> m_pAnchorGeometry;
 };
 
 }  // namespace Ledgerkite

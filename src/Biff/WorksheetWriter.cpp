@@ -33,11 +33,13 @@
 #include "Biff/BiffRecordList.h"
 #include "Biff/BiffWorksheet.h"
 #include "Biff/FileUnits.h"
+#include "Biff/SheetAnchorGeometry.h"
 #include "Formula/Formula.h"
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
 #include "model/Picture.h"
 #include "model/ReportAssertFailure.h"
+#include "model/Workbook.h"
 #include "model/WorkbookGlobals.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
@@ -67,68 +69,15 @@ const uint16_t SHAPE_TYPE_PICTURE_FRAME = 75;
 const char16_t PICTURE_NAME[] = u"Picture 1";
 const uint32_t PICTURE_NAME_SIZE = sizeof(PICTURE_NAME);
 
-// The column widths or row heights of a worksheet, as the anchor walk sees
-// them: the stored sizes as the file will hold them (a reader places the
-// picture against those, clamped where a size is too large for its field),
-// the default for every other line.
-struct LineSizes {
-    const std::map<uint16_t, uint16_t>& stored;
-    uint16_t nDefault;
-    uint16_t nLastLine;
-    uint16_t (*Saved)(uint16_t nPixels);
-
-    uint32_t Get(uint32_t nLine) const
-    {
-        const auto it = stored.find(static_cast<uint16_t>(nLine));
-        return it == stored.end() ? nDefault : Saved(it->second);
-    }
-};
-
-struct Edge {
-    uint16_t nLine;
-    uint16_t nOffset;
-};
-
-// An offset of nPixels into a line of nSize pixels, in 1/nUnits of the line,
-// rounded to nearest; 0 in a line of no size.
-uint16_t ToLineOffset(uint32_t nPixels, uint32_t nSize, uint32_t nUnits)
+// The stored sizes as the file will hold them: a reader places a picture
+// against those, clamped where a size is too large for its field.
+std::map<uint16_t, uint16_t> SavedSizes(const std::map<uint16_t, uint16_t>& sizeMap,
+                                        uint16_t (*Saved)(uint16_t nPixels))
 {
-    if (nSize == 0)
-        return 0;
-    return static_cast<uint16_t>((uint64_t(nPixels) * nUnits + nSize / 2) / nSize);
-}
-
-// The far edge of a picture that starts nStart pixels into nFirstLine and is
-// nLength pixels long. Runs of default-sized lines are crossed in one step,
-// so the walk costs the number of stored sizes it passes, not of lines.
-Edge FindFarEdge(const LineSizes& sizes, uint16_t nFirstLine, uint32_t nStart, uint32_t nLength,
-                 uint32_t nUnits)
-{
-    uint32_t nLine = nFirstLine;
-    uint32_t nRest = nLength;
-    uint32_t nAvailable = sizes.Get(nLine) - nStart;
-    while (nRest > nAvailable) {
-        if (nLine == sizes.nLastLine)
-            return Edge{sizes.nLastLine, static_cast<uint16_t>(nUnits)};
-        nRest -= nAvailable;
-        ++nLine;
-        const auto next = sizes.stored.lower_bound(static_cast<uint16_t>(nLine));
-        if (next != sizes.stored.end() && next->first == nLine) {
-            nAvailable = sizes.Saved(next->second);
-            continue;
-        }
-        // nLine up to the next stored line (or the last line) all have the default size.
-        const uint32_t nRunEnd = next == sizes.stored.end() ? sizes.nLastLine : next->first - 1u;
-        if (sizes.nDefault > 0) {
-            const uint32_t nCrossed = std::min((nRest - 1) / sizes.nDefault, nRunEnd - nLine);
-            nRest -= nCrossed * sizes.nDefault;
-            nLine += nCrossed;
-        }
-        nAvailable = sizes.nDefault;
-    }
-    if (nLine == nFirstLine)
-        return Edge{nFirstLine, ToLineOffset(nStart + nRest, sizes.Get(nFirstLine), nUnits)};
-    return Edge{static_cast<uint16_t>(nLine), ToLineOffset(nRest, sizes.Get(nLine), nUnits)};
+    std::map<uint16_t, uint16_t> saved;
+    for (const std::pair<const uint16_t, uint16_t>& entry : sizeMap)
+        saved.emplace_hint(saved.end(), entry.first, Saved(entry.second));
+    return saved;
 }
 
 }  // namespace
@@ -154,34 +103,10 @@ void WorksheetWriter::Write()
     WriteEof();
 }
 
-SheetAnchor WorksheetWriter::ComputeAnchor(const WorksheetImplementation& worksheet, uint16_t nColumn,
-                                           uint16_t nSubX, uint16_t nWidth, uint16_t nRow, uint16_t nSubY,
-                                           uint16_t nHeight)
+SheetAnchorGeometry WorksheetWriter::MakeAnchorGeometry(const WorksheetImplementation& worksheet)
 {
-    const uint32_t DX_UNITS = 1024;
-    const uint32_t DY_UNITS = 256;
-    const LineSizes columns{worksheet.GetColumnWidthMap(), Worksheet::DEFAULT_COLUMN_WIDTH,
-                            Worksheet::MAX_COLUMN, FileUnits::SavedColumnWidth};
-    const LineSizes rows{worksheet.GetRowHeightMap(), Worksheet::DEFAULT_ROW_HEIGHT, Worksheet::MAX_ROW,
-                         FileUnits::SavedRowHeight};
-
-    // A picture placed right of the last column starts in it.
-    const uint16_t nFirstColumn = std::min(nColumn, Worksheet::MAX_COLUMN);
-    const uint32_t nStartX = std::min<uint32_t>(nSubX, columns.Get(nFirstColumn));
-    const uint32_t nStartY = std::min<uint32_t>(nSubY, rows.Get(nRow));
-    const Edge right = FindFarEdge(columns, nFirstColumn, nStartX, nWidth, DX_UNITS);
-    const Edge bottom = FindFarEdge(rows, nRow, nStartY, nHeight, DY_UNITS);
-
-    SheetAnchor anchor;
-    anchor.colL = nFirstColumn;
-    anchor.dxL = ToLineOffset(nStartX, columns.Get(nFirstColumn), DX_UNITS);
-    anchor.rwT = nRow;
-    anchor.dyT = ToLineOffset(nStartY, rows.Get(nRow), DY_UNITS);
-    anchor.colR = right.nLine;
-    anchor.dxR = right.nOffset;
-    anchor.rwB = bottom.nLine;
-    anchor.dyB = bottom.nOffset;
-    return anchor;
+    return SheetAnchorGeometry(SavedSizes(worksheet.GetColumnWidthMap(), FileUnits::SavedColumnWidth),
+                               SavedSizes(worksheet.GetRowHeightMap(), FileUnits::SavedRowHeight));
 }
 
 void WorksheetWriter::WriteBof()
@@ -195,6 +120,7 @@ void WorksheetWriter::WriteDefaultColumnWidth()
 }
 
 // One COLINFO per run of neighbouring columns of the same stored width.
+// Columns of width 0 are hidden: readers that take coldx alone see them so too.
 void WorksheetWriter::WriteColumnWidths()
 {
     const std::map<uint16_t, uint16_t>& widths = m_worksheet.GetColumnWidthMap();
@@ -204,7 +130,8 @@ void WorksheetWriter::WriteColumnWidths()
         uint16_t nLastColumn = nFirstColumn;
         for (++it; it != widths.end() && it->first == nLastColumn + 1 && it->second == nWidth; ++it)
             nLastColumn = it->first;
-        m_pList->AddRecord(new ColInfoRecord(nFirstColumn, nLastColumn, FileUnits::ToColumnWidth(nWidth)));
+        m_pList->AddRecord(
+            new ColInfoRecord(nFirstColumn, nLastColumn, FileUnits::ToColumnWidth(nWidth), nWidth == 0));
     }
 }
 
@@ -237,8 +164,10 @@ void WorksheetWriter::WriteRowsAndCells()
     }
 }
 
-// A row gets a ROW record when it holds a cell or a stored height other than
-// 0; its height is the stored one, the default for a row without one or with 0.
+// A row gets a ROW record when it holds a cell or a stored height; its height
+// is the stored one, the default for a row without one. A row of height 0 is
+// hidden, keeping the default as the height it shows when unhidden: readers
+// that take a miyRw of 0 as unset would show it at the default instead.
 void WorksheetWriter::WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& cell,
                                  std::map<uint16_t, uint16_t>::const_iterator& height)
 {
@@ -250,8 +179,6 @@ void WorksheetWriter::WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& c
     uint16_t nRowHeight[ROWS_PER_BLOCK];
     std::fill(nRowHeight, nRowHeight + ROWS_PER_BLOCK, Worksheet::DEFAULT_ROW_HEIGHT);
     for (; height != heightEnd && height->first < nEndRow; ++height) {
-        if (height->second == 0)
-            continue;
         hasRecord.set(height->first - nFirstRow);
         nRowHeight[height->first - nFirstRow] = height->second;
     }
@@ -264,9 +191,12 @@ void WorksheetWriter::WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& c
 
     RecordVector rowRecords;
     for (uint32_t i = 0; i < ROWS_PER_BLOCK; ++i) {
-        if (hasRecord.test(i))
-            rowRecords.emplace_back(
-                new RowRecord(static_cast<uint16_t>(nFirstRow + i), FileUnits::ToRowHeight(nRowHeight[i])));
+        if (!hasRecord.test(i))
+            continue;
+        const bool bZeroHeight = nRowHeight[i] == 0;
+        const uint16_t nShownHeight = bZeroHeight ? Worksheet::DEFAULT_ROW_HEIGHT : nRowHeight[i];
+        rowRecords.emplace_back(new RowRecord(static_cast<uint16_t>(nFirstRow + i),
+                                              FileUnits::ToRowHeight(nShownHeight), bZeroHeight));
     }
     AddRecords(rowRecords);
     AddRecords(cellRecords);
@@ -343,10 +273,12 @@ void WorksheetWriter::WriteDrawing()
         new OfficeArtFSPRecord(SHAPE_TYPE_GROUP, GROUP_SHAPE_ID, true, true, false, false));
     pShapes->AddOfficeArtRecord(pGroupShape.release());
 
+    const SheetAnchorGeometry geometry = MakeAnchorGeometry(m_worksheet);
     std::vector<const OfficeArtSpContainerRecord*> pictureShapes;
     uint64_t nFirstPartSize = 0;
     for (size_t j = 0; j < pictures.size(); ++j) {
-        OfficeArtSpContainerRecord* pShape = MakePictureShape(pictures[j], GROUP_SHAPE_ID + 1 + uint32_t(j));
+        OfficeArtSpContainerRecord* pShape =
+            MakePictureShape(pictures[j], GROUP_SHAPE_ID + 1 + uint32_t(j), geometry);
         pShapes->AddOfficeArtRecord(pShape);
         pictureShapes.push_back(pShape);
         if (j == 0)
@@ -365,8 +297,8 @@ void WorksheetWriter::WriteDrawing()
     }
 }
 
-OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPicture,
-                                                              uint32_t nShapeId) const
+OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPicture, uint32_t nShapeId,
+                                                              const SheetAnchorGeometry& geometry) const
 {
     const uint32_t nBlipId = m_pGlobals->AddPicture(static_cast<int32_t>(pPicture->GetFormat()),
                                                     pPicture->GetData(), pPicture->GetDataSize());
@@ -386,17 +318,19 @@ OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPi
     pShape->AddOfficeArtRecord(pProperties.release());
 
     const SheetAnchor anchor =
-        ComputeAnchor(m_worksheet, pPicture->GetX(), pPicture->GetSubX(), pPicture->GetWidth(),
-                      pPicture->GetY(), pPicture->GetSubY(), pPicture->GetHeight());
+        geometry.ToAnchor(PicturePlace{pPicture->GetX(), pPicture->GetSubX(), pPicture->GetWidth(),
+                                       pPicture->GetY(), pPicture->GetSubY(), pPicture->GetHeight()});
     pShape->AddOfficeArtRecord(new OfficeArtClientAnchorSheetRecord(
         anchor.colL, anchor.dxL, anchor.rwT, anchor.dyT, anchor.colR, anchor.dxR, anchor.rwB, anchor.dyB));
     pShape->AddOfficeArtRecord(new OfficeArtClientDataRecord());
     return pShape.release();
 }
 
+// Only the first worksheet is selected, the one WINDOW1 names as shown.
 void WorksheetWriter::WriteWindow()
 {
-    m_pList->AddRecord(new Window2Record());
+    const bool bFirst = m_worksheet.GetWorkbook()->GetWorksheetByIndex(0) == m_pWorksheet;
+    m_pList->AddRecord(new Window2Record(bFirst));
     m_pList->AddRecord(new SelectionRecord());
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Biff/SheetAnchor.h"
+#include "Biff/SheetAnchorGeometry.h"
 #include "model/CellTable.h"
 
 namespace Ledgerkite {
@@ -29,12 +29,9 @@ public:
 
     void Write();
 
-    // The cell anchor of a picture from pixels. Offsets into a column or row
-    // of size 0 are 0, and an edge that would pass the last column or row
-    // lies at its far side (dx 1024, dy 256).
-    static SheetAnchor ComputeAnchor(const WorksheetImplementation& worksheet, uint16_t nColumn,
-                                     uint16_t nSubX, uint16_t nWidth, uint16_t nRow, uint16_t nSubY,
-                                     uint16_t nHeight);
+    // The geometry of the worksheet's lines as the saved file will hold them,
+    // against which its pictures' anchors are computed.
+    static SheetAnchorGeometry MakeAnchorGeometry(const WorksheetImplementation& worksheet);
 
 private:
     typedef std::vector<std::unique_ptr<BiffRecord>> RecordVector;
@@ -55,7 +52,8 @@ private:
     // record covers (a run of empty cells is one record).
     BiffRecord* MakeCellRecord(CellTable::ConstIterator& cell, const CellTable::ConstIterator& end) const;
     BiffRecord* MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const;
-    OfficeArtSpContainerRecord* MakePictureShape(const Picture* pPicture, uint32_t nShapeId) const;
+    OfficeArtSpContainerRecord* MakePictureShape(const Picture* pPicture, uint32_t nShapeId,
+                                                 const SheetAnchorGeometry& geometry) const;
 
     void AddRecords(RecordVector& records);
 

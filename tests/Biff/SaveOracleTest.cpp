@@ -282,6 +282,32 @@ const PictureFile& Pictures()
     return file;
 }
 
+// Three worksheets, of which only the first is selected; on it hidden
+// columns C and D and rows 2 and 5 (row 5 holding a cell) under a 200 x 100
+// picture at A1, which the anchor takes past them: to 8 of column F's 100
+// pixels (dx 82) and 20 of row 7's 30 (dy 171).
+const std::string& HiddenLines()
+{
+    static const std::string sPath = [] {
+        const std::string sFile = TestSupport::TemporaryPath("hidden-lines.xls");
+        Workbook workbook;
+        Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
+        workbook.CreateWorksheet()->SetRowHeight(0, 0);
+        workbook.CreateWorksheet()->GetCell(1, 1)->SetFloat(2);
+        pFirst->SetColumnWidth(2, 0);
+        pFirst->SetColumnWidth(3, 0);
+        pFirst->SetColumnWidth(5, 100);
+        pFirst->SetRowHeight(1, 0);
+        pFirst->SetRowHeight(4, 0);
+        pFirst->SetRowHeight(6, 30);
+        pFirst->GetCell(0, 4)->SetFloat(4);
+        AddPicture(pFirst, ImageFixtures::MakePng(200, 100), "hidden-lines.png");
+        EXPECT_TRUE(workbook.Save(sFile.c_str()));
+        return sFile;
+    }();
+    return sPath;
+}
+
 std::string Str(int n)
 {
     return std::to_string(n);
@@ -299,16 +325,24 @@ double Number(const std::string& sText)
 // it also leaves out of its own file after the last row with content.
 constexpr double LIBREOFFICE_DEFAULT_ROW_HEIGHT = 0.178;
 
-// The width of a column or the height of a row in LibreOffice's listing,
-// which gives runs of equal lines.
-double FodsLineSize(const OracleTools::Facts& fods, bool bColumn, int nSheet, int nIndex)
+// The column or row fact of LibreOffice's listing, which gives runs of equal
+// lines, that covers the line; nullptr when none does.
+const OracleTools::Fact* FindFodsLine(const OracleTools::Facts& fods, bool bColumn, int nSheet, int nIndex)
 {
     const char* szStart = bColumn ? "col" : "row";
     for (const OracleTools::Fact* pLine : fods.All(bColumn ? "column" : "row", {{"sheet", Str(nSheet)}})) {
         const long long nStart = pLine->GetInt(szStart);
         if (nStart <= nIndex && nIndex < nStart + pLine->GetInt("repeat"))
-            return pLine->GetDouble(bColumn ? "width" : "height");
+            return pLine;
     }
+    return nullptr;
+}
+
+// The width of a column or the height of a row in LibreOffice's listing.
+double FodsLineSize(const OracleTools::Facts& fods, bool bColumn, int nSheet, int nIndex)
+{
+    if (const OracleTools::Fact* pLine = FindFodsLine(fods, bColumn, nSheet, nIndex))
+        return pLine->GetDouble(bColumn ? "width" : "height");
     EXPECT_FALSE(bColumn) << "no column " << nIndex << " on sheet " << nSheet;
     return bColumn ? 0 : LIBREOFFICE_DEFAULT_ROW_HEIGHT;
 }
@@ -537,6 +571,75 @@ TEST(SaveOracle, PicturesOnTwoWorksheetsInLibreOffice)
         EXPECT_NEAR(pFact->GetDouble("width"), fRight - fX, 0.002) << i;
         EXPECT_NEAR(pFact->GetDouble("height"), fBottom - fY, 0.002) << i;
     }
+}
+
+TEST(SaveOracle, OneSelectedWorksheetAndHiddenLinesInPoi)
+{
+    const OracleTools::Facts poi = OracleTools::PoiDump(HiddenLines());
+    const std::vector<const OracleTools::Fact*> sheets = poi.All("sheet");
+    ASSERT_EQ(sheets.size(), 3u);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        EXPECT_EQ(sheets[i]->Get("selected"), i == 0 ? "1" : "0") << i;
+        EXPECT_EQ(sheets[i]->Get("active"), i == 0 ? "1" : "0") << i;
+    }
+    for (const int nColumn : {2, 3}) {
+        const OracleTools::Fact* pColumn = poi.Find("column", {{"sheet", "0"}, {"col", Str(nColumn)}});
+        ASSERT_NE(pColumn, nullptr) << nColumn;
+        EXPECT_EQ(pColumn->Get("hidden"), "1") << nColumn;
+    }
+    EXPECT_EQ(poi.Find("column", {{"sheet", "0"}, {"col", "5"}})->Get("hidden"), "0");
+    for (const auto& row : {std::pair<const char*, const char*>{"0", "1"}, {"0", "4"}, {"1", "0"}}) {
+        const OracleTools::Fact* pRow = poi.Find("row", {{"sheet", row.first}, {"row", row.second}});
+        ASSERT_NE(pRow, nullptr) << row.first << " " << row.second;
+        EXPECT_EQ(pRow->Get("zeroheight"), "1") << row.first << " " << row.second;
+    }
+    const OracleTools::Fact* pShown = poi.Find("row", {{"sheet", "0"}, {"row", "6"}});
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(pShown->Get("zeroheight"), "0");
+    EXPECT_EQ(pShown->GetInt("height"), 450);
+    const OracleTools::Fact* pPicture = poi.Find("picture", {{"sheet", "0"}});
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_EQ(
+        std::vector<long long>({pPicture->GetInt("col1"), pPicture->GetInt("dx1"), pPicture->GetInt("row1"),
+                                pPicture->GetInt("dy1"), pPicture->GetInt("col2"), pPicture->GetInt("dx2"),
+                                pPicture->GetInt("row2"), pPicture->GetInt("dy2")}),
+        std::vector<long long>({0, 0, 0, 0, 5, 82, 6, 171}));
+}
+
+// LibreOffice shows the lines collapsed and, as the anchor meant, places the
+// picture as though they were not there.
+TEST(SaveOracle, HiddenLinesInLibreOffice)
+{
+    const OracleTools::Facts fods = OracleTools::LibreOfficeFods(HiddenLines());
+    auto collapsed = [&](bool bColumn, int nSheet, int nIndex) {
+        const OracleTools::Fact* pLine = FindFodsLine(fods, bColumn, nSheet, nIndex);
+        return pLine != nullptr && pLine->Get("visibility") == "collapse";
+    };
+    for (int nColumn = 0; nColumn < 8; ++nColumn)
+        EXPECT_EQ(collapsed(true, 0, nColumn), nColumn == 2 || nColumn == 3) << "column " << nColumn;
+    for (int nRow = 0; nRow < 8; ++nRow)
+        EXPECT_EQ(collapsed(false, 0, nRow), nRow == 1 || nRow == 4) << "row " << nRow;
+    EXPECT_TRUE(collapsed(false, 1, 0));
+    EXPECT_FALSE(collapsed(false, 2, 1));
+
+    const OracleTools::Fact* pPicture = fods.Find("picture", {{"sheet", "0"}});
+    ASSERT_NE(pPicture, nullptr);
+    auto width = [&](int nColumn) {
+        return collapsed(true, 0, nColumn) ? 0 : FodsLineSize(fods, true, 0, nColumn);
+    };
+    auto height = [&](int nRow) {
+        return collapsed(false, 0, nRow) ? 0 : FodsLineSize(fods, false, 0, nRow);
+    };
+    double fWidth = 82 / 1024.0 * width(5);
+    for (int c = 0; c < 5; ++c)
+        fWidth += width(c);
+    double fHeight = 171 / 256.0 * height(6);
+    for (int r = 0; r < 6; ++r)
+        fHeight += height(r);
+    EXPECT_NEAR(pPicture->GetDouble("x"), 0, 0.002);
+    EXPECT_NEAR(pPicture->GetDouble("y"), 0, 0.002);
+    EXPECT_NEAR(pPicture->GetDouble("width"), fWidth, 0.002);
+    EXPECT_NEAR(pPicture->GetDouble("height"), fHeight, 0.002);
 }
 
 // Enough distinct strings, long ones among them, in one byte per character

@@ -365,6 +365,39 @@ TEST(Save, PicturesEnterTheDrawingGroupOncePerSave)
     EXPECT_EQ(workbook.GetWorkbookGlobals()->GetNumPictureEntry(), 2u);
 }
 
+// Only the first worksheet is selected and shown, so a spreadsheet
+// application does not group the sheets; rows and columns of size 0 are
+// hidden, a hidden row keeping 300 twips for when it is shown again.
+TEST(Save, OneSelectedWorksheetAndHiddenLinesAsXlrdReadsThem)
+{
+    Workbook workbook;
+    Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
+    workbook.CreateWorksheet()->SetRowHeight(0, 0);
+    workbook.CreateWorksheet();
+    pFirst->SetColumnWidth(2, 0);
+    pFirst->SetColumnWidth(3, 0);
+    pFirst->SetColumnWidth(5, 100);
+    pFirst->SetRowHeight(1, 0);
+    pFirst->SetRowHeight(4, 0);
+    pFirst->SetRowHeight(6, 30);
+    pFirst->GetCell(0, 4)->SetFloat(4);
+    ASSERT_NE(pFirst->CreatePicture(WritePicture("hidden.png", ImageFixtures::MakePng(200, 100)).c_str()),
+              nullptr);
+
+    const std::string sPath = TestSupport::TemporaryPath("hidden-lines.xls");
+    SaveAndWalk(workbook, sPath);
+    EXPECT_EQ(Lines(TestSupport::RunPythonTool("xlrd_sheet_view.py", {sPath})),
+              (std::vector<std::string>{"sheet 0 selected 1 visible 1", "col 2 width 0 hidden 1",
+                                        "col 3 width 0 hidden 1", "col 5 width 3657 hidden 0",
+                                        "row 1 height 300 hidden 1", "row 4 height 300 hidden 1",
+                                        "row 6 height 450 hidden 0", "sheet 1 selected 0 visible 0",
+                                        "row 0 height 300 hidden 1", "sheet 2 selected 0 visible 0"}));
+    // The picture's 200 x 100 pixels pass the hidden lines as if they were
+    // not there: to 8 of column F's 100 pixels and 20 of row 7's 30.
+    EXPECT_EQ(TestSupport::RunPythonTool("xlrd_drawing_dump.py", {sPath}),
+              "anchor 0 0 0 0 5 82 6 171\nobj 8 0\n");
+}
+
 TEST(Save, ToAPathThatCannotBeOpenedReturnsFalse)
 {
     Workbook workbook;

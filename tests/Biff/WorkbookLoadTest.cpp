@@ -274,7 +274,10 @@ TEST(WorkbookLoad, ColumnWidthsAndRowHeights)
                 {ColInfo(250, 256, 3657), ColInfo(3, 1, 3657), ColInfo(0, 0, 0xFFFF), ColInfo(10, 10, 2340),
                  // Cut to 11 bytes, as Spreadsheet::WriteExcel writes it.
                  RecordBytes(0x007D, Hex("14 00 15 00 49 0E 0F 00 00 00 00")), Row(0, 300), Row(1, 450),
-                 Row(2, 0x8000 | 450), Row(3, 0xFFFF), Row(65535, 15)}))});
+                 Row(2, 0x8000 | 450), Row(3, 0xFFFF), Row(65535, 15),
+                 // Hidden by their flags (fHidden, fDyZero), keeping the size they show when unhidden.
+                 RecordBytes(0x007D, Hex("1E 00 1F 00 24 09 0F 00 01 00 00 00")),
+                 RecordBytes(0x0208, Hex("0A 00 00 00 01 00 C2 01 00 00 00 00 60 01 0F 00"))}))});
     ASSERT_TRUE(pLoaded->bLoaded);
     const Worksheet* pSheet = pLoaded->Sheet();
     for (uint16_t nColumn = 250; nColumn <= 255; ++nColumn)
@@ -283,12 +286,15 @@ TEST(WorkbookLoad, ColumnWidthsAndRowHeights)
     EXPECT_EQ(pSheet->GetColumnWidth(10), 64);
     EXPECT_EQ(pSheet->GetColumnWidth(20), 100);
     EXPECT_EQ(pSheet->GetColumnWidth(21), 100);
-    EXPECT_EQ(pSheet->GetImplementation()->GetColumnWidthMap().size(), 10u);
+    EXPECT_EQ(pSheet->GetColumnWidth(30), 0);
+    EXPECT_EQ(pSheet->GetColumnWidth(31), 0);
+    EXPECT_EQ(pSheet->GetImplementation()->GetColumnWidthMap().size(), 12u);
     EXPECT_EQ(pSheet->GetRowHeight(0), 20);
     EXPECT_EQ(pSheet->GetRowHeight(1), 30);
     EXPECT_EQ(pSheet->GetRowHeight(2), 30);
     EXPECT_EQ(pSheet->GetRowHeight(3), 2184);
     EXPECT_EQ(pSheet->GetRowHeight(65535), 1);
+    EXPECT_EQ(pSheet->GetRowHeight(10), 0);
     // The default height is stored too.
     EXPECT_EQ(pSheet->GetImplementation()->GetRowHeightMap().count(0), 1u);
 }

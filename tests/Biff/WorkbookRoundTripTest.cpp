@@ -150,6 +150,17 @@ void Fill(Workbook& workbook)
     pJpeg->SetY(10);
 }
 
+// Rows that hold cells come back with a stored height, the default one too.
+std::vector<std::string> WithoutDefaultHeights(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    for (const std::string& sLine : lines) {
+        if (sLine.compare(0, 7, "height ") != 0 || sLine.substr(sLine.size() - 3) != " 20")
+            kept.push_back(sLine);
+    }
+    return kept;
+}
+
 }  // namespace
 
 TEST(WorkbookRoundTrip, SavedWorkbooksLoadBackTheSame)
@@ -162,15 +173,6 @@ TEST(WorkbookRoundTrip, SavedWorkbooksLoadBackTheSame)
     ASSERT_TRUE(loaded.Load(sPath.c_str()));
     std::vector<std::string> originalLines = Describe(original);
     std::vector<std::string> loadedLines = Describe(loaded);
-    // Rows that hold cells come back with a stored height, the default one too.
-    auto WithoutDefaultHeights = [](std::vector<std::string> lines) {
-        std::vector<std::string> kept;
-        for (const std::string& sLine : lines) {
-            if (sLine.compare(0, 7, "height ") != 0 || sLine.substr(sLine.size() - 3) != " 20")
-                kept.push_back(sLine);
-        }
-        return kept;
-    };
     EXPECT_EQ(WithoutDefaultHeights(loadedLines), WithoutDefaultHeights(originalLines));
     EXPECT_EQ(std::count_if(loadedLines.begin(), loadedLines.end(),
                             [](const std::string& sLine) { return sLine.compare(0, 8, "picture ") == 0; }),
@@ -184,4 +186,58 @@ TEST(WorkbookRoundTrip, SavedWorkbooksLoadBackTheSame)
     EXPECT_EQ(Describe(again), loadedLines);
     ASSERT_TRUE(again.Load(sPath.c_str()));
     EXPECT_EQ(Describe(again), loadedLines);
+}
+
+// Columns and rows of size 0 are hidden in the file and load back with size
+// 0, so a picture over them or starting in one keeps its place and size.
+TEST(WorkbookRoundTrip, PicturesOverHiddenRowsAndColumnsKeepTheirPlaceAndSize)
+{
+    struct PictureCase {
+        const char* szName;
+        uint16_t nX, nSubX, nY, nSubY, nWidth, nHeight;
+    };
+    const PictureCase cases[] = {
+        {"a 100-pixel picture over one hidden row", 0, 0, 2, 0, 30, 100},
+        {"across hidden columns and rows", 0, 10, 0, 5, 200, 100},
+        {"starting in a hidden column and row", 1, 0, 1, 0, 50, 40},
+        {"inside a hidden column and row", 3, 0, 3, 0, 0, 0},
+        {"ending on the far side of a line before hidden ones", 0, 0, 0, 0, 64, 20},
+        {"starting right of hidden columns", 4, 12, 5, 3, 70, 25},
+    };
+    Workbook original;
+    Worksheet* pSheet = original.GetWorksheetByIndex(0);
+    for (const uint16_t nColumn : {1, 2, 3})
+        pSheet->SetColumnWidth(nColumn, 0);
+    for (const uint16_t nRow : {1, 3, 4})
+        pSheet->SetRowHeight(nRow, 0);
+    // A hidden row that holds a cell.
+    pSheet->GetCell(0, 3)->SetFloat(3);
+    const std::string sPng = PngFile();
+    for (const PictureCase& c : cases) {
+        Picture* pPicture = pSheet->CreatePicture(sPng.c_str());
+        ASSERT_NE(pPicture, nullptr);
+        pPicture->SetX(c.nX);
+        pPicture->SetSubX(c.nSubX);
+        pPicture->SetY(c.nY);
+        pPicture->SetSubY(c.nSubY);
+        pPicture->SetWidth(c.nWidth);
+        pPicture->SetHeight(c.nHeight);
+    }
+    const std::string sPath = TemporaryPath("hidden-lines.xls");
+    ASSERT_TRUE(original.Save(sPath.c_str()));
+    Workbook loaded;
+    ASSERT_TRUE(loaded.Load(sPath.c_str()));
+    EXPECT_EQ(WithoutDefaultHeights(Describe(loaded)), WithoutDefaultHeights(Describe(original)));
+    const Worksheet* pLoaded = loaded.GetWorksheetByIndex(0);
+    EXPECT_EQ(pLoaded->GetColumnWidth(2), 0);
+    EXPECT_EQ(pLoaded->GetRowHeight(3), 0);
+    ASSERT_EQ(pLoaded->GetNumPicture(), sizeof(cases) / sizeof(cases[0]));
+    for (uint16_t i = 0; i < pLoaded->GetNumPicture(); ++i) {
+        const Picture* pPicture = pLoaded->GetPictureByIndex(i);
+        const PictureCase& c = cases[i];
+        EXPECT_EQ(std::vector<uint16_t>({pPicture->GetX(), pPicture->GetSubX(), pPicture->GetY(),
+                                         pPicture->GetSubY(), pPicture->GetWidth(), pPicture->GetHeight()}),
+                  std::vector<uint16_t>({c.nX, c.nSubX, c.nY, c.nSubY, c.nWidth, c.nHeight}))
+            << c.szName;
+    }
 }

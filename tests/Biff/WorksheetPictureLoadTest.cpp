@@ -61,16 +61,18 @@ std::vector<uint8_t> PictureShape(const SheetAnchor& anchor, uint32_t nBlipId, P
     return Concat({RecordBytes(drawing), RecordBytes(obj)});
 }
 
-std::vector<uint8_t> ColInfo(uint16_t nFirst, uint16_t nLast, uint16_t nWidth)
+// Hidden: fHidden in COLINFO, fDyZero in ROW.
+std::vector<uint8_t> ColInfo(uint16_t nFirst, uint16_t nLast, uint16_t nWidth, bool bHidden = false)
 {
     return RecordBytes(0x007D, Concat({Uint16Bytes(nFirst), Uint16Bytes(nLast), Uint16Bytes(nWidth),
-                                       Hex("0F 00 00 00 00 00")}));
+                                       Hex(bHidden ? "0F 00 01 00 00 00" : "0F 00 00 00 00 00")}));
 }
 
-std::vector<uint8_t> Row(uint16_t nRow, uint16_t miyRw)
+std::vector<uint8_t> Row(uint16_t nRow, uint16_t miyRw, bool bHidden = false)
 {
-    return RecordBytes(0x0208, Concat({Uint16Bytes(nRow), Hex("00 00 01 00"), Uint16Bytes(miyRw),
-                                       Hex("00 00 00 00 40 01 0F 00")}));
+    return RecordBytes(0x0208,
+                       Concat({Uint16Bytes(nRow), Hex("00 00 01 00"), Uint16Bytes(miyRw),
+                               Hex(bHidden ? "00 00 00 00 60 01 0F 00" : "00 00 00 00 40 01 0F 00")}));
 }
 
 // A workbook of one worksheet "Pictures" with these globals and worksheet records.
@@ -109,6 +111,14 @@ TEST(WorksheetPictureLoad, AnchorsBecomePixelsWithTheSizesKnownSoFar)
          Concat({Row(2, 450), Row(2, 600), PictureShape({0, 0, 1, 0, 0, 0, 3, 0}, 1), Row(2, 150),
                  PictureShape({0, 0, 1, 0, 0, 0, 3, 0}, 1)}),
          {0, 0, 1, 0, 0, 30}},
+        {"over a hidden column and row, which keep their sizes in the file",
+         Concat(
+             {ColInfo(1, 1, 3657, true), Row(1, 450, true), PictureShape({0, 0, 0, 0, 2, 512, 2, 128}, 1)}),
+         {0, 0, 0, 0, 96, 30}},
+        {"starting in a hidden column and row: no offset into them",
+         Concat({ColInfo(1, 1, 3657, true), Row(1, 450, true),
+                 PictureShape({1, 512, 1, 128, 2, 512, 2, 128}, 1)}),
+         {1, 0, 1, 0, 32, 10}},
         {"reversed columns", PictureShape({5, 0, 0, 0, 2, 0, 0, 0}, 1), {5, 0, 0, 0, 0, 0}},
         {"end before start in one cell",
          PictureShape({1, 900, 0, 200, 1, 100, 0, 10}, 1),

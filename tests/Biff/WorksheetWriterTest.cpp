@@ -78,7 +78,8 @@ std::vector<std::string> Body(const std::vector<std::string>& records)
     return std::vector<std::string>(records.begin() + 2, records.end() - 3);
 }
 
-std::string Row(uint16_t nRow, uint16_t nHeight)
+// A hidden row (fDyZero) has flags 0x0160 in place of 0x0140.
+std::string Row(uint16_t nRow, uint16_t nHeight, bool bZeroHeight = false)
 {
     const uint8_t data[] = {uint8_t(nRow),
                             uint8_t(nRow >> 8),
@@ -92,7 +93,7 @@ std::string Row(uint16_t nRow, uint16_t nHeight)
                             0,
                             0,
                             0,
-                            0x40,
+                            uint8_t(bZeroHeight ? 0x60 : 0x40),
                             0x01,
                             0x0F,
                             0x00};
@@ -148,15 +149,25 @@ TEST(WorksheetWriter, RecordsOfEachStep)
              p->GetCell(1, 7)->SetBoolean(true);
          },
          {Dimensions(8), Row(5, 450), Row(7, 300), "0205 07 00 01 00 0F 00 01 00"}},
-        {"stored height 0 and no cell: no ROW, but counted",
+        {"stored height 0 and no cell: a hidden row of the default height",
          [](Workbook&, Worksheet* p) { p->SetRowHeight(3, 0); },
-         {Dimensions(4)}},
-        {"stored height 0 on a row with cells: the default height",
+         {Dimensions(4), Row(3, 300, true)}},
+        {"stored height 0 on a row with cells: hidden too",
          [](Workbook&, Worksheet* p) {
              p->SetRowHeight(2, 0);
+             p->SetRowHeight(4, 0);
              p->GetCell(0, 2)->SetFloat(0);
          },
-         {Dimensions(3), Row(2, 300), "0203 02 00 00 00 0F 00 00 00 00 00 00 00 00 00"}},
+         {Dimensions(5), Row(2, 300, true), Row(4, 300, true),
+          "0203 02 00 00 00 0F 00 00 00 00 00 00 00 00 00"}},
+        {"width 0: hidden columns, in runs like any width",
+         [](Workbook&, Worksheet* p) {
+             p->SetColumnWidth(4, 0);
+             p->SetColumnWidth(5, 0);
+             p->SetColumnWidth(6, 64);
+         },
+         {"007D 04 00 05 00 00 00 0F 00 01 00 00 00", "007D 06 00 06 00 24 09 0F 00 00 00 00 00",
+          Dimensions(1)}},
         {"three empty cells",
          [](Workbook&, Worksheet* p) {
              for (uint16_t c = 0; c < 3; ++c)
@@ -201,6 +212,32 @@ TEST(WorksheetWriter, RecordsOfEachStep)
         c.build(workbook, pWorksheet);
         EXPECT_EQ(Body(WriteWorksheet(workbook)), c.body) << c.szName;
     }
+}
+
+// A spreadsheet application groups the selected sheets, and what is typed
+// into one goes into all: only the first worksheet, the one WINDOW1 shows, is
+// selected (fSelected 0x0200) and shown (fPaged 0x0400).
+TEST(WorksheetWriter, OnlyTheFirstWorksheetIsSelected)
+{
+    Workbook workbook;
+    workbook.CreateWorksheet();
+    workbook.CreateWorksheet();
+    // With the first worksheet purged, the next one is the first and the one selected.
+    workbook.PurgeWorksheet(0);
+    workbook.CreateWorksheet();
+    std::vector<std::string> windows;
+    for (uint16_t nSheet = 0; nSheet < workbook.GetNumWorksheet(); ++nSheet) {
+        BiffRecordList list;
+        BiffWorksheet::Write(static_cast<BiffWorksheet*>(workbook.GetWorksheetByIndex(nSheet)),
+                             workbook.GetWorkbookGlobals(), &list);
+        for (uint32_t i = 0; i < list.GetNumRecord(); ++i) {
+            const BiffRecord* pRecord = list.GetRecordByIndex(i);
+            if (pRecord->GetType() == BiffRecord::TYPE_WINDOW2)
+                windows.push_back(HexOf(pRecord->GetData(), pRecord->GetDataSize()));
+        }
+    }
+    const std::string sRest = " 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00";
+    EXPECT_EQ(windows, (std::vector<std::string>{"B6 06" + sRest, "B6 00" + sRest, "B6 00" + sRest}));
 }
 
 TEST(WorksheetWriter, FillsTheSaveTables)
@@ -325,6 +362,31 @@ TEST(WorksheetWriter, AnchorsFromPixels)
          5,
          30,
          {0, 0, 0, 0, 2, 576, 2, 128}},
+        {"hidden lines inside the picture take no room",
+         [](Worksheet* p) {
+             p->SetColumnWidth(1, 0);
+             p->SetRowHeight(1, 0);
+             p->SetRowHeight(2, 0);
+         },
+         0,
+         0,
+         100,
+         0,
+         0,
+         30,
+         {0, 0, 0, 0, 2, 576, 3, 128}},
+        {"an edge on the far side of a line before hidden ones stays in that line",
+         [](Worksheet* p) {
+             p->SetColumnWidth(1, 0);
+             p->SetRowHeight(1, 0);
+         },
+         0,
+         0,
+         64,
+         0,
+         0,
+         20,
+         {0, 0, 0, 0, 0, 1024, 0, 256}},
         {"a zero-sized picture in a zero-sized cell",
          [](Worksheet* p) {
              p->SetColumnWidth(7, 0);

@@ -8,11 +8,11 @@
 // "dump" prints one line per fact, each a kind followed by tab-separated
 // key=value fields (tab, newline, carriage return and backslash in values
 // written as \t \n \r \\), in a stable order:
-//   sheet      index name defaultcolumnwidth defaultrowheight
+//   sheet      index name defaultcolumnwidth defaultrowheight selected active
 //   cell       sheet row col type value [cached] [eval] xf font height bold
 //              italic underline color fill pattern
-//   column     sheet col width          (only widths other than the default)
-//   row        sheet row height
+//   column     sheet col width hidden   (only widths other than the default)
+//   row        sheet row height zeroheight
 //   picture    sheet index format bytes sha256 col1 dx1 row1 dy1 col2 dx2 row2 dy2
 //   blip       index format bytes sha256   (the workbook's picture list)
 //   drawingerror sheet error       (POI could not read the sheet's drawing)
@@ -139,7 +139,8 @@ public class PoiOracle {
         for (int s = 0; s < workbook.getNumberOfSheets(); ++s) {
             HSSFSheet sheet = workbook.getSheetAt(s);
             line("sheet", "index", s, "name", workbook.getSheetName(s), "defaultcolumnwidth",
-                 sheet.getDefaultColumnWidth(), "defaultrowheight", sheet.getDefaultRowHeight());
+                 sheet.getDefaultColumnWidth(), "defaultrowheight", sheet.getDefaultRowHeight(), "selected",
+                 sheet.isSelected() ? 1 : 0, "active", sheet.isActive() ? 1 : 0);
             for (int r = sheet.getFirstRowNum(); r <= sheet.getLastRowNum(); ++r) {
                 HSSFRow row = sheet.getRow(r);
                 if (row == null)
@@ -154,12 +155,14 @@ public class PoiOracle {
             for (int c = 0; c <= 255; ++c) {
                 int nWidth = sheet.getColumnWidth(c);
                 if (nWidth != nDefaultWidth)
-                    line("column", "sheet", s, "col", c, "width", nWidth);
+                    line("column", "sheet", s, "col", c, "width", nWidth, "hidden",
+                         sheet.isColumnHidden(c) ? 1 : 0);
             }
             for (int r = sheet.getFirstRowNum(); r <= sheet.getLastRowNum(); ++r) {
                 HSSFRow row = sheet.getRow(r);
                 if (row != null)
-                    line("row", "sheet", s, "row", r, "height", row.getHeight() & 0xFFFF);
+                    line("row", "sheet", s, "row", r, "height", row.getHeight() & 0xFFFF, "zeroheight",
+                         row.getZeroHeight() ? 1 : 0);
             }
             try {
                 dumpPictures(s, sheet);

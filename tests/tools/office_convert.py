@@ -17,8 +17,9 @@ written as \\t \\n \\r \\\\).
   csv:  sheet index name
         cell sheet row col value          (non-empty csv fields, as shown)
   fods: sheet index name
-        column sheet col repeat width     (width in inches)
-        row sheet row repeat height       (height in inches)
+        column sheet col repeat width visibility  (width in inches;
+                                                   visible, collapse or filter)
+        row sheet row repeat height visibility    (height in inches)
         cell sheet row col type value formula text font size bold italic
              underline color background
         picture sheet row col anchor x y width height mime bytes sha256 name
@@ -217,7 +218,8 @@ def dump_fods(source):
             repeat = int(column.get(q("table:number-columns-repeated"), "1"))
             width = styles.properties(column.get(q("table:style-name"), "")).get("column-width", "")
             if col <= 255:
-                emit("column", "sheet", index, "col", col, "repeat", repeat, "width", inches(width))
+                emit("column", "sheet", index, "col", col, "repeat", repeat, "width", inches(width),
+                     "visibility", column.get(q("table:visibility"), "visible"))
             default_cell_styles += [column.get(q("table:default-cell-style-name"), "Default")] * min(repeat, 256)
             col += repeat
         for shape in table.iterfind("table:shapes/draw:frame", NS):
@@ -226,7 +228,8 @@ def dump_fods(source):
         for row_node in table.iter(q("table:table-row")):
             repeat = int(row_node.get(q("table:number-rows-repeated"), "1"))
             height = styles.properties(row_node.get(q("table:style-name"), "")).get("row-height", "")
-            emit("row", "sheet", index, "row", row, "repeat", repeat, "height", inches(height))
+            emit("row", "sheet", index, "row", row, "repeat", repeat, "height", inches(height), "visibility",
+                 row_node.get(q("table:visibility"), "visible"))
             col = 0
             for cell in row_node:
                 if cell.tag not in (q("table:table-cell"), q("table:covered-table-cell")):

@@ -9,10 +9,11 @@ namespace Ledgerkite {
 namespace {
 
 const uint16_t DEFAULT_CELL_XF = 15;
+const uint16_t FLAG_HIDDEN = 0x0001;
 
 }  // namespace
 
-ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16_t nWidth)
+ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16_t nWidth, bool bHidden)
     : BiffRecord(TYPE_COLINFO, sizeof(DataStruct))
 {
     const MutableByteView data = GetMutableDataView();
@@ -20,6 +21,8 @@ ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16
     data.SetUint16(offsetof(DataStruct, colLast), nLastColumn);
     data.SetUint16(offsetof(DataStruct, coldx), nWidth);
     data.SetUint16(offsetof(DataStruct, ixfe), DEFAULT_CELL_XF);
+    if (bHidden)
+        data.SetUint16(offsetof(DataStruct, flags), FLAG_HIDDEN);
 }
 
 ColInfoRecord::ColInfoRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
@@ -41,6 +44,11 @@ uint16_t ColInfoRecord::GetLastColumn() const
 uint16_t ColInfoRecord::GetWidth() const
 {
     return GetDataView().GetUint16(offsetof(DataStruct, coldx));
+}
+
+bool ColInfoRecord::IsHidden() const
+{
+    return (GetDataView().GetUint16(offsetof(DataStruct, flags)) & FLAG_HIDDEN) != 0;
 }
 
 }  // namespace Ledgerkite

@@ -11,8 +11,9 @@ namespace Ledgerkite {
 class ColInfoRecord : public BiffRecord {
 public:
     // Columns nFirstColumn to nLastColumn, both included, with the width coldx
-    // in 1/256 of a character and the default cell XF 15.
-    ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16_t nWidth);
+    // in 1/256 of a character and the default cell XF 15; hidden (fHidden)
+    // when asked.
+    ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16_t nWidth, bool bHidden = false);
     ColInfoRecord(const BiffRecordHeader& header, Stream* pStream);
 
     // Callers walk the columns from first to last in 32 bits, so a last column
@@ -21,6 +22,8 @@ public:
     uint16_t GetLastColumn() const;
     // coldx, the width in 1/256 of a character.
     uint16_t GetWidth() const;
+    // fHidden: the columns are hidden, whatever coldx says.
+    bool IsHidden() const;
 
 private:
 #pragma pack(push, 1)

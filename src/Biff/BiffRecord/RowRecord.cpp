@@ -11,16 +11,18 @@ namespace {
 const uint16_t LAST_COLUMN = 255;
 // fUnsynced (bit 6), the reserved byte 0x01 (bits 8-15) and ixfe 15 (bits 16-27).
 const uint32_t ROW_FLAGS = 0x000F0140;
+const uint32_t FLAG_DY_ZERO = 0x00000020;
 
 }  // namespace
 
-RowRecord::RowRecord(uint16_t nRow, uint16_t nHeight) : BiffRecord(TYPE_ROW, sizeof(DataStruct))
+RowRecord::RowRecord(uint16_t nRow, uint16_t nHeight, bool bZeroHeight)
+    : BiffRecord(TYPE_ROW, sizeof(DataStruct))
 {
     const MutableByteView data = GetMutableDataView();
     data.SetUint16(offsetof(DataStruct, rw), nRow);
     data.SetUint16(offsetof(DataStruct, colMac), LAST_COLUMN);
     data.SetUint16(offsetof(DataStruct, miyRw), nHeight);
-    data.SetUint32(offsetof(DataStruct, flags), ROW_FLAGS);
+    data.SetUint32(offsetof(DataStruct, flags), bZeroHeight ? ROW_FLAGS | FLAG_DY_ZERO : ROW_FLAGS);
 }
 
 RowRecord::RowRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(header, pStream)
@@ -37,6 +39,11 @@ uint16_t RowRecord::GetRow() const
 uint16_t RowRecord::GetHeight() const
 {
     return GetDataView().GetUint16(offsetof(DataStruct, miyRw));
+}
+
+bool RowRecord::IsZeroHeight() const
+{
+    return (GetDataView().GetUint32(offsetof(DataStruct, flags)) & FLAG_DY_ZERO) != 0;
 }
 
 }  // namespace Ledgerkite

@@ -10,13 +10,17 @@ namespace Ledgerkite {
 class RowRecord : public BiffRecord {
 public:
     // Columns 0 to 255 and the height miyRw in twips, with fUnsynced set (the
-    // height is the row's own, not the font's) and the default cell XF 15.
-    RowRecord(uint16_t nRow, uint16_t nHeight);
+    // height is the row's own, not the font's) and the default cell XF 15. A
+    // row of height 0 is hidden (fDyZero), miyRw keeping the height it shows
+    // when unhidden.
+    RowRecord(uint16_t nRow, uint16_t nHeight, bool bZeroHeight = false);
     RowRecord(const BiffRecordHeader& header, Stream* pStream);
 
     uint16_t GetRow() const;
     // miyRw, the height in twips.
     uint16_t GetHeight() const;
+    // fDyZero: the row is hidden, whatever miyRw says.
+    bool IsZeroHeight() const;
 
 private:
 #pragma pack(push, 1)

@@ -8,16 +8,19 @@ namespace Ledgerkite {
 
 namespace {
 
-// fDspGridRt, fDspRwColRt, fDspZerosRt, fDefaultHdr, fDspGuts, fSelected, fPaged.
-const uint16_t WINDOW2_FLAGS = 0x06B6;
+// fDspGridRt, fDspRwColRt, fDspZerosRt, fDefaultHdr, fDspGuts.
+const uint16_t WINDOW2_FLAGS = 0x00B6;
+// fSelected and fPaged: the sheet is selected and is the one shown.
+const uint16_t WINDOW2_FLAGS_SELECTED = 0x0600;
 const uint16_t DEFAULT_HEADING_COLOUR = 64;
 
 }  // namespace
 
-Window2Record::Window2Record() : BiffRecord(TYPE_WINDOW2, sizeof(DataStruct))
+Window2Record::Window2Record(bool bSelected) : BiffRecord(TYPE_WINDOW2, sizeof(DataStruct))
 {
     const MutableByteView data = GetMutableDataView();
-    data.SetUint16(offsetof(DataStruct, grbit), WINDOW2_FLAGS);
+    data.SetUint16(offsetof(DataStruct, grbit),
+                   bSelected ? WINDOW2_FLAGS | WINDOW2_FLAGS_SELECTED : WINDOW2_FLAGS);
     data.SetUint16(offsetof(DataStruct, icvHdr), DEFAULT_HEADING_COLOUR);
 }
 

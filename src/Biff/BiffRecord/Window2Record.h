@@ -7,12 +7,14 @@
 namespace Ledgerkite {
 
 // WINDOW2: how the worksheet is shown. Every worksheet is written with the
-// same settings; nothing reads them back.
+// same settings but for its selection; nothing reads them back.
 class Window2Record : public BiffRecord {
 public:
     // Gridlines, headings, zero values and outline symbols shown, the default
-    // heading colour, the sheet selected and shown.
-    Window2Record();
+    // heading colour; when selected, the sheet is also the one shown. Only
+    // one sheet of a workbook may be: sheets selected together are grouped,
+    // and what is typed into one of them goes into all.
+    explicit Window2Record(bool bSelected = true);
     Window2Record(const BiffRecordHeader& header, Stream* pStream);
 
 private:

@@ -87,9 +87,11 @@ TEST(CellRecordReader, ReadsRunsRowsAndColumns)
         Hex("BD 00 18 00 07 00 02 00 0F 00 92 01 00 00 10 00 00 00 F0 3F 11 00 63 F0 FF FF 04 00"
             "BE 00 0C 00 00 00 02 00 0F 00 10 00 11 00 04 00"
             "08 02 10 00 04 00 00 00 FF 00 C2 01 00 00 00 00 40 01 0F 00"
+            "08 02 10 00 05 00 00 00 FF 00 2C 01 00 00 00 00 60 01 0F 00"
             "7D 00 0C 00 00 00 FF FF 24 09 0F 00 00 00 00 00"
             "7D 00 0B 00 02 00 04 00 24 04 0F 00 00 00 00"
-            "7D 00 0A 00 05 00 05 00 B6 1E 0F 00 00 00"));
+            "7D 00 0A 00 05 00 05 00 B6 1E 0F 00 00 00"
+            "7D 00 0C 00 06 00 06 00 24 09 0F 00 01 00 00 00"));
     const auto pMulRk = stream.ReadRecord<MulRkRecord>();
     EXPECT_EQ(7, pMulRk->GetRow());
     EXPECT_EQ(2, pMulRk->GetFirstColumn());
@@ -113,16 +115,24 @@ TEST(CellRecordReader, ReadsRunsRowsAndColumns)
     const auto pRow = stream.ReadRecord<RowRecord>();
     EXPECT_EQ(4, pRow->GetRow());
     EXPECT_EQ(450, pRow->GetHeight());
+    EXPECT_FALSE(pRow->IsZeroHeight());
+    const auto pHiddenRow = stream.ReadRecord<RowRecord>();
+    EXPECT_EQ(300, pHiddenRow->GetHeight());
+    EXPECT_TRUE(pHiddenRow->IsZeroHeight());
 
     const auto pColInfo = stream.ReadRecord<ColInfoRecord>();
     EXPECT_EQ(0, pColInfo->GetFirstColumn());
     EXPECT_EQ(65535, pColInfo->GetLastColumn());
     EXPECT_EQ(2340, pColInfo->GetWidth());
+    EXPECT_FALSE(pColInfo->IsHidden());
     // Without the unused last field, or with one byte of it (Spreadsheet::WriteExcel).
     for (const uint16_t nFirst : {2, 5}) {
         const auto pShortColInfo = stream.ReadRecord<ColInfoRecord>();
         EXPECT_EQ(nFirst, pShortColInfo->GetFirstColumn());
     }
+    const auto pHiddenColInfo = stream.ReadRecord<ColInfoRecord>();
+    EXPECT_EQ(2340, pHiddenColInfo->GetWidth());
+    EXPECT_TRUE(pHiddenColInfo->IsHidden());
 }
 
 TEST(CellRecordReader, AFormulaReadsBackFromItsParsedExpression)
