@@ -11,9 +11,10 @@
 #include "php/ObjectWrapper.h"
 
 // The one pattern of every method handler: the handler parses its parameters itself (a failed
-// parse, an integer out of range included, is the engine's error and changes nothing), then runs its body through CallLibrary,
-// which refuses a missing library object and a change of a read-only view, and turns every C++
-// exception into the PHP Exception, so that none ever reaches the engine.
+// parse, an integer out of range included, is the engine's error and changes nothing), then
+// runs its body through CallLibrary, which refuses a missing library object and a change of a
+// read-only view, and turns every C++ exception into the PHP Exception, so that none ever
+// reaches the engine.
 namespace QuillmarshPhp {
 extern const char* const INTERNAL_OBJECT_IS_NULL;
 extern const char* const CONST_OBJECT_CHANGED;
@@ -91,11 +92,11 @@ bool StoreInLibraryRange(uint32_t nArgument, zend_long nValue, Integer& value)
 template <class... Integers, size_t... Index>
 bool ParseIntegersAt(uint32_t nNumArgument, std::index_sequence<Index...>, Integers&... values)
 {
-    static constexpr char SPEC[] = {((void)Index, 'l')..., '\0'};
+    static constexpr char TYPE_LETTERS[] = {((void)Index, 'l')..., '\0'};
     zend_long nValues[sizeof...(Integers)];
     // Set on every path, so that no caller reads an unset value even after a refusal.
     ((values = 0), ...);
-    if (zend_parse_parameters(nNumArgument, SPEC, &nValues[Index]...) == FAILURE)
+    if (zend_parse_parameters(nNumArgument, TYPE_LETTERS, &nValues[Index]...) == FAILURE)
         return false;
     return (StoreInLibraryRange(Index + 1, nValues[Index], values) && ...);
 }
