@@ -10,7 +10,7 @@ if [ "$(id -u)" = 0 ]; then
     apt-get install -y --no-install-recommends \
         build-essential cmake pkg-config \
         libgtest-dev libjpeg-dev liblodepng-dev libutfcpp-dev \
-        php8.2-dev php8.2-cli \
+        php8.2-dev php8.2-cli php-parser \
         python3 python3-olefile python3-xlwt python3-xlrd \
         libreoffice-calc-nogui gnumeric libapache-poi-java default-jdk-headless \
         libspreadsheet-writeexcel-perl clang libclang-rt-14-dev \

@@ -1,10 +1,12 @@
-#include <iterator>
-
 #include "model/Cell.h"
 #include "model/Style.h"
 #include "php/ClassRegistration.h"
 #include "php/MethodCall.h"
 #include "php/PhpClasses.h"
+
+// The method table with its parameters and the class registration, generated from
+// CellClass.stub.php.
+#include "php/CellClass_arginfo.h"
 
 using Ledgerkite::Cell;
 using Ledgerkite::Style;
@@ -17,8 +19,11 @@ zend_object* CreateCellObject(zend_class_entry* pClassEntry)
 {
     return CreateObjectWrapper(pClassEntry, g_cellHandlers);
 }
+}  // namespace
 
-PHP_METHOD(Cell, Equals)
+QUILLMARSH_PRIVATE_CONSTRUCTOR(Cell)
+
+ZEND_METHOD(Cell, Equals)
 {
     zval* pOther;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "O", &pOther, g_pCellClassEntry) == FAILURE)
@@ -27,18 +32,18 @@ PHP_METHOD(Cell, Equals)
                       [&](Cell& cell) { RETVAL_BOOL(cell.Equals(LibraryObjectOf<Cell>(pOther))); });
 }
 
-PHP_METHOD(Cell, GetType)
+ZEND_METHOD(Cell, GetType)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::READ,
                       [&](Cell& cell) { RETVAL_LONG(Int32Result(cell.GetType())); });
 }
 
-PHP_METHOD(Cell, Clear)
+ZEND_METHOD(Cell, Clear)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::MODIFY, [&](Cell& cell) { cell.Clear(); });
 }
 
-PHP_METHOD(Cell, SetString)
+ZEND_METHOD(Cell, SetString)
 {
     char* szText;
     size_t nLength;
@@ -48,13 +53,13 @@ PHP_METHOD(Cell, SetString)
                       [&](Cell& cell) { cell.SetString(szText); });
 }
 
-PHP_METHOD(Cell, GetString)
+ZEND_METHOD(Cell, GetString)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::READ,
                       [&](Cell& cell) { RETVAL_STRING(cell.GetString()); });
 }
 
-PHP_METHOD(Cell, SetFloat)
+ZEND_METHOD(Cell, SetFloat)
 {
     double fValue;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "d", &fValue) == FAILURE)
@@ -62,13 +67,13 @@ PHP_METHOD(Cell, SetFloat)
     CallLibrary<Cell>(execute_data, return_value, Access::MODIFY, [&](Cell& cell) { cell.SetFloat(fValue); });
 }
 
-PHP_METHOD(Cell, GetFloat)
+ZEND_METHOD(Cell, GetFloat)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::READ,
                       [&](Cell& cell) { RETVAL_DOUBLE(cell.GetFloat()); });
 }
 
-PHP_METHOD(Cell, SetBoolean)
+ZEND_METHOD(Cell, SetBoolean)
 {
     bool bValue;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "b", &bValue) == FAILURE)
@@ -77,13 +82,13 @@ PHP_METHOD(Cell, SetBoolean)
                       [&](Cell& cell) { cell.SetBoolean(bValue); });
 }
 
-PHP_METHOD(Cell, GetBoolean)
+ZEND_METHOD(Cell, GetBoolean)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::READ,
                       [&](Cell& cell) { RETVAL_BOOL(cell.GetBoolean()); });
 }
 
-PHP_METHOD(Cell, SetFormula)
+ZEND_METHOD(Cell, SetFormula)
 {
     char* szFormula;
     size_t nLength;
@@ -93,13 +98,13 @@ PHP_METHOD(Cell, SetFormula)
                       [&](Cell& cell) { cell.SetFormula(szFormula); });
 }
 
-PHP_METHOD(Cell, GetFormula)
+ZEND_METHOD(Cell, GetFormula)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::READ,
                       [&](Cell& cell) { RETVAL_STRING(cell.GetFormula()); });
 }
 
-PHP_METHOD(Cell, SetStyle)
+ZEND_METHOD(Cell, SetStyle)
 {
     zval* pStyle;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "O", &pStyle, g_pStyleClassEntry) == FAILURE)
@@ -108,44 +113,15 @@ PHP_METHOD(Cell, SetStyle)
                       [&](Cell& cell) { RETVAL_BOOL(cell.SetStyle(&LibraryObjectOf<Style>(pStyle))); });
 }
 
-PHP_METHOD(Cell, GetStyle)
+ZEND_METHOD(Cell, GetStyle)
 {
     CallLibrary<Cell>(execute_data, return_value, Access::READ, [&](Cell& cell, ObjectWrapper& self) {
         ReturnChildObject(return_value, g_pStyleClassEntry, cell.GetStyle(), self);
     });
 }
 
-// One entry a line: each entry macro brings its own comma.
-// clang-format off
-const zend_function_entry g_cellMethods[] = {
-    QUILLMARSH_PRIVATE_CONSTRUCTOR()
-    QUILLMARSH_METHOD(Cell, Equals)
-    QUILLMARSH_METHOD(Cell, GetType)
-    QUILLMARSH_METHOD(Cell, Clear)
-    QUILLMARSH_METHOD(Cell, SetString)
-    QUILLMARSH_METHOD(Cell, GetString)
-    QUILLMARSH_METHOD(Cell, SetFloat)
-    QUILLMARSH_METHOD(Cell, GetFloat)
-    QUILLMARSH_METHOD(Cell, SetBoolean)
-    QUILLMARSH_METHOD(Cell, GetBoolean)
-    QUILLMARSH_METHOD(Cell, SetFormula)
-    QUILLMARSH_METHOD(Cell, GetFormula)
-    QUILLMARSH_METHOD(Cell, SetStyle)
-    QUILLMARSH_METHOD(Cell, GetStyle)
-    ZEND_FE_END
-};
-// clang-format on
-
-const ClassConstant g_cellConstants[] = {
-    {"TYPE_EMPTY", Cell::TYPE_EMPTY},     {"TYPE_STRING", Cell::TYPE_STRING},
-    {"TYPE_FLOAT", Cell::TYPE_FLOAT},     {"TYPE_BOOLEAN", Cell::TYPE_BOOLEAN},
-    {"TYPE_FORMULA", Cell::TYPE_FORMULA},
-};
-}  // namespace
-
 void QuillmarshPhp::RegisterCellClass()
 {
-    g_pCellClassEntry = RegisterClass({"Cell", g_cellMethods, CreateCellObject, FreeObjectStorage,
-                                       g_cellConstants, std::size(g_cellConstants)},
-                                      g_cellHandlers);
+    g_pCellClassEntry =
+        AttachObjectHandlers(register_class_Cell(), CreateCellObject, FreeObjectStorage, g_cellHandlers);
 }

@@ -3,6 +3,10 @@
 #include "php/MethodCall.h"
 #include "php/PhpClasses.h"
 
+// The method table with its parameters and the class registration, generated from
+// ColorClass.stub.php.
+#include "php/ColorClass_arginfo.h"
+
 using Ledgerkite::Color;
 using namespace QuillmarshPhp;
 
@@ -21,15 +25,16 @@ void FreeColorObject(zend_object* pObject)
         delete wrapper.Get<Color>();
     FreeObjectStorage(pObject);
 }
+}  // namespace
 
-PHP_METHOD(Color, __construct)
+ZEND_METHOD(Color, __construct)
 {
-    zend_long nRed, nGreen, nBlue;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "lll", &nRed, &nGreen, &nBlue) == FAILURE)
+    uint8_t nRed, nGreen, nBlue;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nRed, nGreen, nBlue))
         return;
     GuardLibraryCall(return_value, [&]() {
         ObjectWrapper& wrapper = ObjectWrapper::Of(ZEND_THIS);
-        Color* pColor = new Color(NarrowToUint8(nRed), NarrowToUint8(nGreen), NarrowToUint8(nBlue));
+        Color* pColor = new Color(nRed, nGreen, nBlue);
         // Nothing borrows a colour of its own, so the one it replaces goes at once; a view
         // called again becomes a colour of its own and stops borrowing.
         if (wrapper.ownsNative)
@@ -42,7 +47,7 @@ PHP_METHOD(Color, __construct)
     });
 }
 
-PHP_METHOD(Color, Equals)
+ZEND_METHOD(Color, Equals)
 {
     zval* pOther;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "O", &pOther, g_pColorClassEntry) == FAILURE)
@@ -51,76 +56,59 @@ PHP_METHOD(Color, Equals)
                        [&](Color& color) { RETVAL_BOOL(color.Equals(&LibraryObjectOf<Color>(pOther))); });
 }
 
-PHP_METHOD(Color, GetRed)
+ZEND_METHOD(Color, GetRed)
 {
     CallLibrary<Color>(execute_data, return_value, Access::READ,
                        [&](Color& color) { RETVAL_LONG(color.GetRed()); });
 }
 
-PHP_METHOD(Color, GetGreen)
+ZEND_METHOD(Color, GetGreen)
 {
     CallLibrary<Color>(execute_data, return_value, Access::READ,
                        [&](Color& color) { RETVAL_LONG(color.GetGreen()); });
 }
 
-PHP_METHOD(Color, GetBlue)
+ZEND_METHOD(Color, GetBlue)
 {
     CallLibrary<Color>(execute_data, return_value, Access::READ,
                        [&](Color& color) { RETVAL_LONG(color.GetBlue()); });
 }
 
-PHP_METHOD(Color, SetRed)
+ZEND_METHOD(Color, SetRed)
 {
-    zend_long nValue;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nValue) == FAILURE)
+    uint8_t nValue;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nValue))
         return;
     CallLibrary<Color>(execute_data, return_value, Access::MODIFY,
-                       [&](Color& color) { color.SetRed(NarrowToUint8(nValue)); });
+                       [&](Color& color) { color.SetRed(nValue); });
 }
 
-PHP_METHOD(Color, SetGreen)
+ZEND_METHOD(Color, SetGreen)
 {
-    zend_long nValue;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nValue) == FAILURE)
+    uint8_t nValue;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nValue))
         return;
     CallLibrary<Color>(execute_data, return_value, Access::MODIFY,
-                       [&](Color& color) { color.SetGreen(NarrowToUint8(nValue)); });
+                       [&](Color& color) { color.SetGreen(nValue); });
 }
 
-PHP_METHOD(Color, SetBlue)
+ZEND_METHOD(Color, SetBlue)
 {
-    zend_long nValue;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nValue) == FAILURE)
+    uint8_t nValue;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nValue))
         return;
     CallLibrary<Color>(execute_data, return_value, Access::MODIFY,
-                       [&](Color& color) { color.SetBlue(NarrowToUint8(nValue)); });
+                       [&](Color& color) { color.SetBlue(nValue); });
 }
 
-PHP_METHOD(Color, GetRgba)
+ZEND_METHOD(Color, GetRgba)
 {
     CallLibrary<Color>(execute_data, return_value, Access::READ,
                        [&](Color& color) { RETVAL_LONG(Int32Result(color.GetRgba())); });
 }
 
-// One entry a line: each entry macro brings its own comma.
-// clang-format off
-const zend_function_entry g_colorMethods[] = {
-    QUILLMARSH_CONSTRUCTOR(Color)
-    QUILLMARSH_METHOD(Color, Equals)
-    QUILLMARSH_METHOD(Color, GetRed)
-    QUILLMARSH_METHOD(Color, GetGreen)
-    QUILLMARSH_METHOD(Color, GetBlue)
-    QUILLMARSH_METHOD(Color, SetRed)
-    QUILLMARSH_METHOD(Color, SetGreen)
-    QUILLMARSH_METHOD(Color, SetBlue)
-    QUILLMARSH_METHOD(Color, GetRgba)
-    ZEND_FE_END
-};
-// clang-format on
-}  // namespace
-
 void QuillmarshPhp::RegisterColorClass()
 {
-    g_pColorClassEntry = RegisterClass(
-        {"Color", g_colorMethods, CreateColorObject, FreeColorObject, nullptr, 0}, g_colorHandlers);
+    g_pColorClassEntry =
+        AttachObjectHandlers(register_class_Color(), CreateColorObject, FreeColorObject, g_colorHandlers);
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "php/ObjectWrapper.h"
 
 // The one pattern of every method handler: the handler parses its parameters itself (a failed
-// parse is the engine's error and changes nothing), then runs its body through CallLibrary,
-// which refuses a missing library object and a change of a read-only view, and turns every C++
-// exception into the PHP Exception, so that none ever reaches the engine.
+// parse, an integer out of range included, is the engine's error and changes nothing), then
+// runs its body through CallLibrary, which refuses a missing library object and a change of a
+// read-only view, and turns every C++ exception into the PHP Exception, so that none ever
+// reaches the engine.
 namespace QuillmarshPhp {
 extern const char* const INTERNAL_OBJECT_IS_NULL;
 extern const char* const CONST_OBJECT_CHANGED;
@@ -71,15 +75,40 @@ void CallLibrary(zend_execute_data* execute_data, zval* return_value, Access eAc
     });
 }
 
-// PHP integers narrowed to the library's parameter types by keeping their low bits.
-inline uint16_t NarrowToUint16(zend_long nValue)
+namespace Detail {
+template <class Integer>
+bool StoreInLibraryRange(uint32_t nArgument, zend_long nValue, Integer& value)
 {
-    return static_cast<uint16_t>(nValue);
+    static_assert(std::is_unsigned_v<Integer>);
+    constexpr zend_long MAX_VALUE = std::numeric_limits<Integer>::max();
+    if (nValue < 0 || nValue > MAX_VALUE) {
+        zend_argument_value_error(nArgument, "must be between 0 and " ZEND_LONG_FMT, MAX_VALUE);
+        return false;
+    }
+    value = static_cast<Integer>(nValue);
+    return true;
 }
 
-inline uint8_t NarrowToUint8(zend_long nValue)
+template <class... Integers, size_t... Index>
+bool ParseIntegersAt(uint32_t nNumArgument, std::index_sequence<Index...>, Integers&... values)
 {
-    return static_cast<uint8_t>(nValue);
+    static constexpr char TYPE_LETTERS[] = {((void)Index, 'l')..., '\0'};
+    zend_long nValues[sizeof...(Integers)];
+    // Set on every path, so that no caller reads an unset value even after a refusal.
+    ((values = 0), ...);
+    if (zend_parse_parameters(nNumArgument, TYPE_LETTERS, &nValues[Index]...) == FAILURE)
+        return false;
+    return (StoreInLibraryRange(Index + 1, nValues[Index], values) && ...);
+}
+}  // namespace Detail
+
+// Parses integer parameters into the library's types (uint16_t, uint8_t). A value outside the
+// type's range is the engine's ValueError, never wrapped into another line, index or component;
+// like a failed parse it comes before every other step, so the object stays as it was.
+template <class... Integers>
+bool ParseIntegers(uint32_t nNumArgument, Integers&... values)
+{
+    return Detail::ParseIntegersAt(nNumArgument, std::index_sequence_for<Integers...>(), values...);
 }
 
 // A 32-bit library result as the script sees it: the bit pattern read as signed.

@@ -6,6 +6,10 @@
 #include "php/MethodCall.h"
 #include "php/PhpClasses.h"
 
+// The method table with its parameters and the class registration, generated from
+// WorkbookClass.stub.php.
+#include "php/WorkbookClass_arginfo.h"
+
 using Ledgerkite::Workbook;
 using Ledgerkite::Worksheet;
 using namespace QuillmarshPhp;
@@ -41,7 +45,16 @@ void FreeWorkbookObject(zend_object* pObject)
     FreeObjectStorage(pObject);
 }
 
-PHP_METHOD(Workbook, __construct)
+// Clear and Load delete every worksheet, cell, style, colour and picture of the workbook.
+// Objects taken from a workbook an explicit second constructor call superseded stay valid.
+void InvalidateBorrowersOfContents(ObjectWrapper& self, const Workbook& workbook)
+{
+    self.borrowers.InvalidateIf(
+        [&](const ObjectWrapper& borrower) { return borrower.borrow.pWorkbook == &workbook; });
+}
+}  // namespace
+
+ZEND_METHOD(Workbook, __construct)
 {
     GuardLibraryCall(return_value, [&]() {
         ObjectWrapper& wrapper = ObjectWrapper::Of(ZEND_THIS);
@@ -57,21 +70,13 @@ PHP_METHOD(Workbook, __construct)
     });
 }
 
-PHP_METHOD(Workbook, __destruct)
+ZEND_METHOD(Workbook, __destruct)
 {
     CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
                           [&](Workbook&, ObjectWrapper& self) { DeleteOwnedWorkbooks(self); });
 }
 
-// Clear and Load delete every worksheet, cell, style, colour and picture of the workbook.
-// Objects taken from a workbook an explicit second constructor call superseded stay valid.
-void InvalidateBorrowersOfContents(ObjectWrapper& self, const Workbook& workbook)
-{
-    self.borrowers.InvalidateIf(
-        [&](const ObjectWrapper& borrower) { return borrower.borrow.pWorkbook == &workbook; });
-}
-
-PHP_METHOD(Workbook, Clear)
+ZEND_METHOD(Workbook, Clear)
 {
     CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
                           [&](Workbook& workbook, ObjectWrapper& self) {
@@ -82,7 +87,7 @@ PHP_METHOD(Workbook, Clear)
 
 // Load and Save parse their path with "p": a path holding a NUL byte is refused, never cut
 // short and opened.
-PHP_METHOD(Workbook, Load)
+ZEND_METHOD(Workbook, Load)
 {
     char* szPath;
     size_t nLength;
@@ -90,46 +95,46 @@ PHP_METHOD(Workbook, Load)
         return;
     CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
                           [&](Workbook& workbook, ObjectWrapper& self) {
-                              if (!IsOpenBasedirAllowed(szPath)) {
-                                  RETVAL_FALSE;
-                                  return;
-                              }
+                              if (!IsOpenBasedirAllowed(szPath))
+                                  RETURN_FALSE;
                               // Whatever the outcome, even an exception, the old contents are gone.
                               InvalidateBorrowersOfContents(self, workbook);
                               RETVAL_BOOL(workbook.Load(szPath));
                           });
 }
 
-PHP_METHOD(Workbook, Save)
+ZEND_METHOD(Workbook, Save)
 {
     char* szPath;
     size_t nLength;
     if (zend_parse_parameters(ZEND_NUM_ARGS(), "p", &szPath, &nLength) == FAILURE)
         return;
     CallLibrary<Workbook>(execute_data, return_value, Access::READ, [&](Workbook& workbook) {
-        RETVAL_BOOL(IsOpenBasedirAllowed(szPath) && workbook.Save(szPath));
+        if (!IsOpenBasedirAllowed(szPath))
+            RETURN_FALSE;
+        RETVAL_BOOL(workbook.Save(szPath));
     });
 }
 
-PHP_METHOD(Workbook, GetNumWorksheet)
+ZEND_METHOD(Workbook, GetNumWorksheet)
 {
     CallLibrary<Workbook>(execute_data, return_value, Access::READ,
                           [&](Workbook& workbook) { RETVAL_LONG(workbook.GetNumWorksheet()); });
 }
 
-PHP_METHOD(Workbook, GetWorksheetByIndex)
+ZEND_METHOD(Workbook, GetWorksheetByIndex)
 {
-    zend_long nIndex;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+    uint16_t nIndex;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nIndex))
         return;
     CallLibrary<Workbook>(execute_data, return_value, Access::READ,
                           [&](Workbook& workbook, ObjectWrapper& self) {
                               ReturnChildObject(return_value, g_pWorksheetClassEntry,
-                                                workbook.GetWorksheetByIndex(NarrowToUint16(nIndex)), self);
+                                                workbook.GetWorksheetByIndex(nIndex), self);
                           });
 }
 
-PHP_METHOD(Workbook, CreateWorksheet)
+ZEND_METHOD(Workbook, CreateWorksheet)
 {
     CallLibrary<Workbook>(
         execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
@@ -137,41 +142,40 @@ PHP_METHOD(Workbook, CreateWorksheet)
         });
 }
 
-PHP_METHOD(Workbook, PurgeWorksheet)
+ZEND_METHOD(Workbook, PurgeWorksheet)
 {
-    zend_long nIndex;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+    uint16_t nIndex;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nIndex))
         return;
     CallLibrary<Workbook>(execute_data, return_value, Access::MODIFY,
                           [&](Workbook& workbook, ObjectWrapper& self) {
-                              Worksheet* pPurged = workbook.GetWorksheetByIndex(NarrowToUint16(nIndex));
+                              Worksheet* pPurged = workbook.GetWorksheetByIndex(nIndex);
                               if (pPurged)
                                   self.borrowers.InvalidateIf([pPurged](const ObjectWrapper& borrower) {
                                       return borrower.borrow.pWorksheet == pPurged;
                                   });
-                              workbook.PurgeWorksheet(NarrowToUint16(nIndex));
+                              workbook.PurgeWorksheet(nIndex);
                           });
 }
 
-PHP_METHOD(Workbook, GetNumStyle)
+ZEND_METHOD(Workbook, GetNumStyle)
 {
     CallLibrary<Workbook>(execute_data, return_value, Access::READ,
                           [&](Workbook& workbook) { RETVAL_LONG(workbook.GetNumStyle()); });
 }
 
-PHP_METHOD(Workbook, GetStyleByIndex)
+ZEND_METHOD(Workbook, GetStyleByIndex)
 {
-    zend_long nIndex;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+    uint16_t nIndex;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nIndex))
         return;
-    CallLibrary<Workbook>(execute_data, return_value, Access::READ,
-                          [&](Workbook& workbook, ObjectWrapper& self) {
-                              ReturnChildObject(return_value, g_pStyleClassEntry,
-                                                workbook.GetStyleByIndex(NarrowToUint16(nIndex)), self);
-                          });
+    CallLibrary<Workbook>(
+        execute_data, return_value, Access::READ, [&](Workbook& workbook, ObjectWrapper& self) {
+            ReturnChildObject(return_value, g_pStyleClassEntry, workbook.GetStyleByIndex(nIndex), self);
+        });
 }
 
-PHP_METHOD(Workbook, GetDefaultStyle)
+ZEND_METHOD(Workbook, GetDefaultStyle)
 {
     CallLibrary<Workbook>(
         execute_data, return_value, Access::READ, [&](Workbook& workbook, ObjectWrapper& self) {
@@ -179,7 +183,7 @@ PHP_METHOD(Workbook, GetDefaultStyle)
         });
 }
 
-PHP_METHOD(Workbook, CreateStyle)
+ZEND_METHOD(Workbook, CreateStyle)
 {
     CallLibrary<Workbook>(
         execute_data, return_value, Access::MODIFY, [&](Workbook& workbook, ObjectWrapper& self) {
@@ -187,30 +191,8 @@ PHP_METHOD(Workbook, CreateStyle)
         });
 }
 
-// One entry a line: each entry macro brings its own comma.
-// clang-format off
-const zend_function_entry g_workbookMethods[] = {
-    QUILLMARSH_CONSTRUCTOR(Workbook)
-    QUILLMARSH_METHOD(Workbook, __destruct)
-    QUILLMARSH_METHOD(Workbook, Clear)
-    QUILLMARSH_METHOD(Workbook, Load)
-    QUILLMARSH_METHOD(Workbook, Save)
-    QUILLMARSH_METHOD(Workbook, GetNumWorksheet)
-    QUILLMARSH_METHOD(Workbook, GetWorksheetByIndex)
-    QUILLMARSH_METHOD(Workbook, CreateWorksheet)
-    QUILLMARSH_METHOD(Workbook, PurgeWorksheet)
-    QUILLMARSH_METHOD(Workbook, GetNumStyle)
-    QUILLMARSH_METHOD(Workbook, GetStyleByIndex)
-    QUILLMARSH_METHOD(Workbook, GetDefaultStyle)
-    QUILLMARSH_METHOD(Workbook, CreateStyle)
-    ZEND_FE_END
-};
-// clang-format on
-}  // namespace
-
 void QuillmarshPhp::RegisterWorkbookClass()
 {
-    g_pWorkbookClassEntry =
-        RegisterClass({"Workbook", g_workbookMethods, CreateWorkbookObject, FreeWorkbookObject, nullptr, 0},
-                      g_workbookHandlers);
+    g_pWorkbookClassEntry = AttachObjectHandlers(register_class_Workbook(), CreateWorkbookObject,
+                                                 FreeWorkbookObject, g_workbookHandlers);
 }

@@ -1,10 +1,12 @@
-#include <iterator>
-
 #include "model/Worksheet.h"
 #include "php/ClassRegistration.h"
 #include "php/LineChangeInvalidation.h"
 #include "php/MethodCall.h"
 #include "php/PhpClasses.h"
+
+// The method table with its parameters and the class registration, generated from
+// WorksheetClass.stub.php.
+#include "php/WorksheetClass_arginfo.h"
 
 using Ledgerkite::Worksheet;
 using namespace QuillmarshPhp;
@@ -29,14 +31,17 @@ void ChangeLines(Worksheet& worksheet, ObjectWrapper& self, Change change)
     }
     InvalidateCellsAndPicturesDeletedByLineChange(self.Registry(), worksheet);
 }
+}  // namespace
 
-PHP_METHOD(Worksheet, GetName)
+QUILLMARSH_PRIVATE_CONSTRUCTOR(Worksheet)
+
+ZEND_METHOD(Worksheet, GetName)
 {
     CallLibrary<Worksheet>(execute_data, return_value, Access::READ,
                            [&](Worksheet& worksheet) { RETVAL_STRING(worksheet.GetName()); });
 }
 
-PHP_METHOD(Worksheet, SetName)
+ZEND_METHOD(Worksheet, SetName)
 {
     char* szName;
     size_t nLength;
@@ -46,110 +51,104 @@ PHP_METHOD(Worksheet, SetName)
                            [&](Worksheet& worksheet) { RETVAL_BOOL(worksheet.SetName(szName)); });
 }
 
-PHP_METHOD(Worksheet, GetColumnWidth)
+ZEND_METHOD(Worksheet, GetColumnWidth)
 {
-    zend_long nColumn;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nColumn) == FAILURE)
+    uint16_t nColumn;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nColumn))
         return;
-    CallLibrary<Worksheet>(execute_data, return_value, Access::READ, [&](Worksheet& worksheet) {
-        RETVAL_LONG(worksheet.GetColumnWidth(NarrowToUint16(nColumn)));
-    });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::READ,
+                           [&](Worksheet& worksheet) { RETVAL_LONG(worksheet.GetColumnWidth(nColumn)); });
 }
 
-PHP_METHOD(Worksheet, SetColumnWidth)
+ZEND_METHOD(Worksheet, SetColumnWidth)
 {
-    zend_long nColumn, nWidth;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "ll", &nColumn, &nWidth) == FAILURE)
+    uint16_t nColumn, nWidth;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nColumn, nWidth))
         return;
-    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet) {
-        worksheet.SetColumnWidth(NarrowToUint16(nColumn), NarrowToUint16(nWidth));
-    });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet) { worksheet.SetColumnWidth(nColumn, nWidth); });
 }
 
-PHP_METHOD(Worksheet, InsertColumn)
+ZEND_METHOD(Worksheet, InsertColumn)
 {
-    zend_long nColumn;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nColumn) == FAILURE)
+    uint16_t nColumn;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nColumn))
         return;
-    CallLibrary<Worksheet>(
-        execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            ChangeLines(worksheet, self, [&]() { worksheet.InsertColumn(NarrowToUint16(nColumn)); });
-        });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet, ObjectWrapper& self) {
+                               ChangeLines(worksheet, self, [&]() { worksheet.InsertColumn(nColumn); });
+                           });
 }
 
-PHP_METHOD(Worksheet, DeleteColumn)
+ZEND_METHOD(Worksheet, DeleteColumn)
 {
-    zend_long nColumn;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nColumn) == FAILURE)
+    uint16_t nColumn;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nColumn))
         return;
-    CallLibrary<Worksheet>(
-        execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            ChangeLines(worksheet, self, [&]() { worksheet.DeleteColumn(NarrowToUint16(nColumn)); });
-        });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet, ObjectWrapper& self) {
+                               ChangeLines(worksheet, self, [&]() { worksheet.DeleteColumn(nColumn); });
+                           });
 }
 
-PHP_METHOD(Worksheet, GetRowHeight)
+ZEND_METHOD(Worksheet, GetRowHeight)
 {
-    zend_long nRow;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nRow) == FAILURE)
+    uint16_t nRow;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nRow))
         return;
-    CallLibrary<Worksheet>(execute_data, return_value, Access::READ, [&](Worksheet& worksheet) {
-        RETVAL_LONG(worksheet.GetRowHeight(NarrowToUint16(nRow)));
-    });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::READ,
+                           [&](Worksheet& worksheet) { RETVAL_LONG(worksheet.GetRowHeight(nRow)); });
 }
 
-PHP_METHOD(Worksheet, SetRowHeight)
+ZEND_METHOD(Worksheet, SetRowHeight)
 {
-    zend_long nRow, nHeight;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "ll", &nRow, &nHeight) == FAILURE)
+    uint16_t nRow, nHeight;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nRow, nHeight))
         return;
-    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet) {
-        worksheet.SetRowHeight(NarrowToUint16(nRow), NarrowToUint16(nHeight));
-    });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet) { worksheet.SetRowHeight(nRow, nHeight); });
 }
 
-PHP_METHOD(Worksheet, InsertRow)
+ZEND_METHOD(Worksheet, InsertRow)
 {
-    zend_long nRow;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nRow) == FAILURE)
+    uint16_t nRow;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nRow))
         return;
-    CallLibrary<Worksheet>(
-        execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            ChangeLines(worksheet, self, [&]() { worksheet.InsertRow(NarrowToUint16(nRow)); });
-        });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet, ObjectWrapper& self) {
+                               ChangeLines(worksheet, self, [&]() { worksheet.InsertRow(nRow); });
+                           });
 }
 
-PHP_METHOD(Worksheet, DeleteRow)
+ZEND_METHOD(Worksheet, DeleteRow)
 {
-    zend_long nRow;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nRow) == FAILURE)
+    uint16_t nRow;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nRow))
         return;
-    CallLibrary<Worksheet>(
-        execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            ChangeLines(worksheet, self, [&]() { worksheet.DeleteRow(NarrowToUint16(nRow)); });
-        });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet, ObjectWrapper& self) {
+                               ChangeLines(worksheet, self, [&]() { worksheet.DeleteRow(nRow); });
+                           });
 }
 
-PHP_METHOD(Worksheet, GetCell)
+ZEND_METHOD(Worksheet, GetCell)
 {
-    zend_long nColumn, nRow;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "ll", &nColumn, &nRow) == FAILURE)
+    uint16_t nColumn, nRow;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nColumn, nRow))
         return;
     CallLibrary<Worksheet>(
         execute_data, return_value, Access::READ, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            uint16_t nCellColumn = NarrowToUint16(nColumn);
-            uint16_t nCellRow = NarrowToUint16(nRow);
-            ObjectWrapper* pCell = ReturnChildObject(return_value, g_pCellClassEntry,
-                                                     worksheet.GetCell(nCellColumn, nCellRow), self);
+            ObjectWrapper* pCell =
+                ReturnChildObject(return_value, g_pCellClassEntry, worksheet.GetCell(nColumn, nRow), self);
             if (pCell) {
-                pCell->borrow.nColumn = nCellColumn;
-                pCell->borrow.nRow = nCellRow;
+                pCell->borrow.nColumn = nColumn;
+                pCell->borrow.nRow = nRow;
                 pCell->borrow.bPositionKnown = 1;
             }
         });
 }
 
-PHP_METHOD(Worksheet, GetCellByAddress)
+ZEND_METHOD(Worksheet, GetCellByAddress)
 {
     char* szAddress;
     size_t nLength;
@@ -161,25 +160,24 @@ PHP_METHOD(Worksheet, GetCellByAddress)
         });
 }
 
-PHP_METHOD(Worksheet, GetNumPicture)
+ZEND_METHOD(Worksheet, GetNumPicture)
 {
     CallLibrary<Worksheet>(execute_data, return_value, Access::READ,
                            [&](Worksheet& worksheet) { RETVAL_LONG(worksheet.GetNumPicture()); });
 }
 
-PHP_METHOD(Worksheet, GetPictureByIndex)
+ZEND_METHOD(Worksheet, GetPictureByIndex)
 {
-    zend_long nIndex;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+    uint16_t nIndex;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nIndex))
         return;
-    CallLibrary<Worksheet>(execute_data, return_value, Access::READ,
-                           [&](Worksheet& worksheet, ObjectWrapper& self) {
-                               ReturnChildObject(return_value, g_pPictureClassEntry,
-                                                 worksheet.GetPictureByIndex(NarrowToUint16(nIndex)), self);
-                           });
+    CallLibrary<Worksheet>(
+        execute_data, return_value, Access::READ, [&](Worksheet& worksheet, ObjectWrapper& self) {
+            ReturnChildObject(return_value, g_pPictureClassEntry, worksheet.GetPictureByIndex(nIndex), self);
+        });
 }
 
-PHP_METHOD(Worksheet, CreatePicture)
+ZEND_METHOD(Worksheet, CreatePicture)
 {
     // "p": a path holding a NUL byte is refused, never cut short and opened.
     char* szPath;
@@ -194,54 +192,20 @@ PHP_METHOD(Worksheet, CreatePicture)
         });
 }
 
-PHP_METHOD(Worksheet, PurgePicture)
+ZEND_METHOD(Worksheet, PurgePicture)
 {
-    zend_long nIndex;
-    if (zend_parse_parameters(ZEND_NUM_ARGS(), "l", &nIndex) == FAILURE)
+    uint16_t nIndex;
+    if (!ParseIntegers(ZEND_NUM_ARGS(), nIndex))
         return;
-    CallLibrary<Worksheet>(
-        execute_data, return_value, Access::MODIFY, [&](Worksheet& worksheet, ObjectWrapper& self) {
-            self.Registry().InvalidateBorrowersOf(worksheet.GetPictureByIndex(NarrowToUint16(nIndex)));
-            worksheet.PurgePicture(NarrowToUint16(nIndex));
-        });
+    CallLibrary<Worksheet>(execute_data, return_value, Access::MODIFY,
+                           [&](Worksheet& worksheet, ObjectWrapper& self) {
+                               self.Registry().InvalidateBorrowersOf(worksheet.GetPictureByIndex(nIndex));
+                               worksheet.PurgePicture(nIndex);
+                           });
 }
-
-// One entry a line: each entry macro brings its own comma.
-// clang-format off
-const zend_function_entry g_worksheetMethods[] = {
-    QUILLMARSH_PRIVATE_CONSTRUCTOR()
-    QUILLMARSH_METHOD(Worksheet, GetName)
-    QUILLMARSH_METHOD(Worksheet, SetName)
-    QUILLMARSH_METHOD(Worksheet, GetColumnWidth)
-    QUILLMARSH_METHOD(Worksheet, SetColumnWidth)
-    QUILLMARSH_METHOD(Worksheet, InsertColumn)
-    QUILLMARSH_METHOD(Worksheet, DeleteColumn)
-    QUILLMARSH_METHOD(Worksheet, GetRowHeight)
-    QUILLMARSH_METHOD(Worksheet, SetRowHeight)
-    QUILLMARSH_METHOD(Worksheet, InsertRow)
-    QUILLMARSH_METHOD(Worksheet, DeleteRow)
-    QUILLMARSH_METHOD(Worksheet, GetCell)
-    QUILLMARSH_METHOD(Worksheet, GetCellByAddress)
-    QUILLMARSH_METHOD(Worksheet, GetNumPicture)
-    QUILLMARSH_METHOD(Worksheet, GetPictureByIndex)
-    QUILLMARSH_METHOD(Worksheet, CreatePicture)
-    QUILLMARSH_METHOD(Worksheet, PurgePicture)
-    ZEND_FE_END
-};
-// clang-format on
-
-const ClassConstant g_worksheetConstants[] = {
-    {"MAX_COLUMN", Worksheet::MAX_COLUMN},
-    {"MAX_ROW", Worksheet::MAX_ROW},
-    {"DEFAULT_COLUMN_WIDTH", Worksheet::DEFAULT_COLUMN_WIDTH},
-    {"DEFAULT_ROW_HEIGHT", Worksheet::DEFAULT_ROW_HEIGHT},
-};
-}  // namespace
 
 void QuillmarshPhp::RegisterWorksheetClass()
 {
-    g_pWorksheetClassEntry =
-        RegisterClass({"Worksheet", g_worksheetMethods, CreateWorksheetObject, FreeObjectStorage,
-                       g_worksheetConstants, std::size(g_worksheetConstants)},
-                      g_worksheetHandlers);
+    g_pWorksheetClassEntry = AttachObjectHandlers(register_class_Worksheet(), CreateWorksheetObject,
+                                                  FreeObjectStorage, g_worksheetHandlers);
 }

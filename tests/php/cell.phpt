@@ -65,7 +65,7 @@ bool(false)
 string(5) "Arial"
 bool(true)
 string(7) "Verdana"
-Cell::SetStyle(): Argument #1 must be of type Style, Color given
+Cell::SetStyle(): Argument #1 ($style) must be of type Style, Color given
 string(7) "Verdana"
 bool(true)
 float(0)

@@ -1,10 +1,18 @@
 --TEST--
-Color: narrowing of the components, GetRgba read as signed, Equals, a second constructor call
+Color: components refused out of range, GetRgba read as signed, Equals, a second constructor call
 --EXTENSIONS--
 Quillmarsh
 --FILE--
 <?php
-$color = new Color(300, 0, -1);
+// A component outside 0-255 is refused, never narrowed to its low bits.
+foreach ([[300, 0, -1], [0, -1, 0], [0, 0, 256]] as $components) {
+    try {
+        new Color(...$components);
+    } catch (ValueError $error) {
+        echo $error->getMessage(), "\n";
+    }
+}
+$color = new Color(44, 0, 255);
 var_dump([$color->GetRed(), $color->GetGreen(), $color->GetBlue()]);
 
 foreach ([[255, 0, 0], [0, 0, 0], [255, 255, 255], [1, 2, 3]] as [$red, $green, $blue]) {
@@ -12,9 +20,16 @@ foreach ([[255, 0, 0], [0, 0, 0], [255, 255, 255], [1, 2, 3]] as [$red, $green, 
     printf("%d %d %d: %d %08x\n", $red, $green, $blue, $rgba, $rgba & 0xFFFFFFFF);
 }
 
-$color->SetRed(300);
-$color->SetGreen(-1);
-$color->SetBlue(0x1234);
+$color->SetRed(44);
+$color->SetGreen(255);
+$color->SetBlue(0x34);
+foreach (['SetRed' => 300, 'SetGreen' => -1, 'SetBlue' => 0x1234] as $setter => $value) {
+    try {
+        $color->$setter($value);
+    } catch (ValueError $error) {
+        echo $error->getMessage(), "\n";
+    }
+}
 var_dump([$color->GetRed(), $color->GetGreen(), $color->GetBlue()]);
 
 var_dump($color->Equals(new Color(44, 255, 0x34)), $color->Equals(new Color(44, 255, 0)));
@@ -45,6 +60,9 @@ var_dump($view->Equals(new Color(20, 30, 40)));
 var_dump(count((new ReflectionClass('Color'))->getConstants()));
 ?>
 --EXPECT--
+Color::__construct(): Argument #1 ($red) must be between 0 and 255
+Color::__construct(): Argument #2 ($green) must be between 0 and 255
+Color::__construct(): Argument #3 ($blue) must be between 0 and 255
 array(3) {
   [0]=>
   int(44)
@@ -57,6 +75,9 @@ array(3) {
 0 0 0: -16777216 ff000000
 255 255 255: -1 ffffffff
 1 2 3: -16580095 ff030201
+Color::SetRed(): Argument #1 ($value) must be between 0 and 255
+Color::SetGreen(): Argument #1 ($value) must be between 0 and 255
+Color::SetBlue(): Argument #1 ($value) must be between 0 and 255
 array(3) {
   [0]=>
   int(44)

@@ -164,10 +164,10 @@ Save to empty path: false
 bool(false)
 ArgumentCountError: Workbook::Load() expects exactly 1 argument, 0 given
 ArgumentCountError: Workbook::Save() expects exactly 1 argument, 0 given
-TypeError: Workbook::Save(): Argument #1 must be of type string, array given
+TypeError: Workbook::Save(): Argument #1 ($path) must be of type string, array given
 ArgumentCountError: Workbook::Load() expects exactly 1 argument, 2 given
-ValueError: Workbook::Save(): Argument #1 must not contain any null bytes
-ValueError: Workbook::Load(): Argument #1 must not contain any null bytes
+ValueError: Workbook::Save(): Argument #1 ($path) must not contain any null bytes
+ValueError: Workbook::Load(): Argument #1 ($path) must not contain any null bytes
 Kept, Sheet1; 2 style(s); cell A1 string 'before' | "Arial" 14 u0 colour 1,2,3 background -
 worksheet alive, cell alive, style alive, cell style alive, colour alive, default style alive, picture alive, own colour alive
 bool(false)

@@ -14,7 +14,7 @@ foreach ($extension->getClasses() as $class) {
     $methods = [];
     foreach ($class->getMethods() as $method) {
         $access = $method->isPublic() ? '' : ($method->isPrivate() ? 'private ' : 'protected ');
-        if ($method->isStatic() || $method->isAbstract() || $method->isFinal() || $method->getNumberOfParameters() != 0)
+        if ($method->isStatic() || $method->isAbstract() || $method->isFinal())
             $access .= '(unexpected) ';
         $methods[] = $access . $method->getName();
     }

@@ -18,17 +18,25 @@ $jpeg = $worksheet->CreatePicture(JpegFile());
 var_dump($jpeg->GetFormat() === Picture::FORMAT_JPEG, $jpeg->GetWidth(), $jpeg->GetHeight(),
     $jpeg->GetData() === file_get_contents(JpegFile()), $worksheet->GetNumPicture());
 
-// Positions and sizes keep their low 16 bits; SetX and SetY always succeed.
-var_dump($png->SetX(65536), $png->GetX(), $png->SetY(65536 + 9), $png->GetY(), $png->SetX(300), $png->GetX());
-$png->SetSubX(-1);
-$png->SetSubY(65536 + 3);
-$png->SetWidth(70000);
+// SetX and SetY always succeed; positions and sizes outside 0-65535 are refused and change nothing.
+var_dump($png->SetX(0), $png->GetX(), $png->SetY(9), $png->GetY(), $png->SetX(300), $png->GetX());
+$png->SetSubX(65535);
+$png->SetSubY(3);
+$png->SetWidth(4464);
 $png->SetHeight(12);
 var_dump($png->GetSubX(), $png->GetSubY(), $png->GetWidth(), $png->GetHeight());
+foreach (['SetX' => 65536, 'SetY' => -1, 'SetSubX' => -1, 'SetSubY' => 65536 + 3, 'SetWidth' => 70000] as $setter => $value) {
+    try {
+        $png->$setter($value);
+    } catch (ValueError $error) {
+        echo $error->getMessage(), "\n";
+    }
+}
+var_dump([$png->GetX(), $png->GetY(), $png->GetSubX(), $png->GetSubY(), $png->GetWidth(), $png->GetHeight()]);
 
 // Two objects over one picture.
 $worksheet->GetPictureByIndex(0)->SetHeight(77);
-var_dump($png->GetHeight(), $worksheet->GetPictureByIndex(2), $worksheet->GetPictureByIndex(65536 + 1)->GetWidth());
+var_dump($png->GetHeight(), $worksheet->GetPictureByIndex(2), $worksheet->GetPictureByIndex(1)->GetWidth());
 
 // Files that are no picture give NULL and add nothing.
 foreach (['/nonexistent/picture.png', WriteTemporaryFile(''), WriteTemporaryFile("plain text\n"), __DIR__] as $path)
@@ -74,6 +82,25 @@ int(65535)
 int(3)
 int(4464)
 int(12)
+Picture::SetX(): Argument #1 ($column) must be between 0 and 65535
+Picture::SetY(): Argument #1 ($row) must be between 0 and 65535
+Picture::SetSubX(): Argument #1 ($offset) must be between 0 and 65535
+Picture::SetSubY(): Argument #1 ($offset) must be between 0 and 65535
+Picture::SetWidth(): Argument #1 ($width) must be between 0 and 65535
+array(6) {
+  [0]=>
+  int(300)
+  [1]=>
+  int(9)
+  [2]=>
+  int(65535)
+  [3]=>
+  int(3)
+  [4]=>
+  int(4464)
+  [5]=>
+  int(12)
+}
 int(77)
 NULL
 int(24)
@@ -82,7 +109,7 @@ NULL
 NULL
 NULL
 int(2)
-Worksheet::CreatePicture(): Argument #1 must not contain any null bytes
+Worksheet::CreatePicture(): Argument #1 ($path) must not contain any null bytes
 int(2)
 int(1)
 bool(true)

@@ -30,9 +30,10 @@ class UnconstructedColor extends Color
 }
 
 // Calls on objects whose library object is gone, and changes of read-only views, are refused;
-// an object of the wrong class is the engine's TypeError.
+// an object of the wrong class is the engine's TypeError, an integer the library cannot take its
+// ValueError.
 $refusals = ['Internal object is NULL!', 'Unable to modify a const object!'];
-$outcomes = ['refused' => 0, 'wrong class' => 0];
+$outcomes = ['refused' => 0, 'wrong class' => 0, 'out of range' => 0];
 // Dropping a workbook destructed explicitly refuses the engine's destructor call too.
 $quietly = function (callable $step) use ($refusals) {
     try {
@@ -95,6 +96,8 @@ for ($call = 0; $call < 100000; ++$call) {
             }
         } catch (TypeError $error) {
             ++$outcomes['wrong class'];
+        } catch (ValueError $error) {
+            ++$outcomes['out of range'];
         } catch (Exception $exception) {
             if (!in_array($exception->getMessage(), $refusals, true))
                 throw $exception;
@@ -120,13 +123,14 @@ for ($call = 0; $call < 100000; ++$call) {
     if (mt_rand(0, 2000) == 0)
         $quietly('gc_collect_cycles');
 }
-var_dump($outcomes['refused'] > 1000, $outcomes['wrong class'] > 1000);
+var_dump($outcomes['refused'] > 1000, $outcomes['wrong class'] > 1000, $outcomes['out of range'] > 1000);
 foreach (array_keys($pool) as $key)
     $quietly(function () use (&$pool, $key) { unset($pool[$key]); });
 $quietly('gc_collect_cycles');
 echo "done\n";
 ?>
 --EXPECT--
+bool(true)
 bool(true)
 bool(true)
 done

@@ -38,6 +38,7 @@ $slots = ['Workbook' => 3, 'Worksheet' => 10, 'Cell' => 60, 'Style' => 20, 'Colo
 $objects = [];
 $created = 0;
 $refused = 0;
+$outOfRange = 0;
 $keep = function (?object $object) use (&$objects, &$created, $slots) {
     if ($object !== null) {
         $objects[get_class($object)][mt_rand(1, $slots[get_class($object)]) - 1] = $object;
@@ -141,13 +142,16 @@ for ($step = 0; $created < 100000; ++$step) {
                     gc_collect_cycles();
                 break;
         }
+    } catch (ValueError $error) {
+        // Colour components outside 0-255 are refused, never narrowed.
+        ++$outOfRange;
     } catch (Exception $exception) {
         if (!IsRefusal($exception))
             throw $exception;
         ++$refused;
     }
 }
-var_dump($created >= 100000, $refused > 1000);
+var_dump($created >= 100000, $refused > 1000, $outOfRange > 1000);
 foreach ([&$workbook, &$worksheet, &$cell, &$style, &$color, &$other, &$picture] as &$variable)
     Drop($variable);
 foreach (array_keys($objects) as $class)
@@ -156,6 +160,7 @@ foreach (array_keys($objects) as $class)
 echo "done\n";
 ?>
 --EXPECT--
+bool(true)
 bool(true)
 bool(true)
 done

@@ -1,5 +1,5 @@
 --TEST--
-Style: font, narrowed size, underline range on the whole value, colours and their read-only views
+Style: font, size in range and clamped, underline range on the whole value, colours and their read-only views
 --EXTENSIONS--
 Quillmarsh
 --FILE--
@@ -14,9 +14,13 @@ $style->SetBold(true);
 $style->SetItalic(true);
 var_dump($style->GetFont(), $style->GetBold(), $style->GetItalic());
 
-// The size keeps its low 8 bits, then the library clamps it to 10-96.
-foreach ([300, 256, 9, 10, 50, 96, 97, -1] as $size) {
-    $style->SetSize($size);
+// The library clamps the size to 10-96; one outside 0-255 is refused and changes nothing.
+foreach ([0, 9, 10, 96, 97, 200, 255, 50, 300, 256, -1] as $size) {
+    try {
+        $style->SetSize($size);
+    } catch (ValueError $error) {
+        echo $error->getMessage(), ': ';
+    }
     echo "size $size: ", $style->GetSize(), "\n";
 }
 
@@ -76,14 +80,17 @@ NULL
 string(5) "Times"
 bool(true)
 bool(true)
-size 300: 44
-size 256: 10
+size 0: 10
 size 9: 10
 size 10: 10
-size 50: 50
 size 96: 96
 size 97: 96
-size -1: 96
+size 200: 96
+size 255: 96
+size 50: 50
+Style::SetSize(): Argument #1 ($size) must be between 0 and 255: size 300: 50
+Style::SetSize(): Argument #1 ($size) must be between 0 and 255: size 256: 50
+Style::SetSize(): Argument #1 ($size) must be between 0 and 255: size -1: 50
 underline 1: 1
 underline 4: 4
 underline 7: 0
@@ -113,4 +120,4 @@ int(-16776961)
 Unable to modify a const object!
 NULL
 NULL
-Style::SetColor(): Argument #1 must be of type Color, stdClass given
+Style::SetColor(): Argument #1 ($color) must be of type Color, stdClass given

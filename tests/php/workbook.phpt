@@ -1,5 +1,5 @@
 --TEST--
-Workbook: a new workbook, worksheets and styles created, reached with narrowed indexes and purged
+Workbook: a new workbook, worksheets and styles created, reached by index and purged; indexes out of range refused
 --EXTENSIONS--
 Quillmarsh
 --FILE--
@@ -16,14 +16,22 @@ $workbook = new Workbook();
 var_dump($workbook->GetNumWorksheet(), $workbook->GetNumStyle(), Names($workbook));
 var_dump(get_class($workbook->GetDefaultStyle()), get_class($workbook->GetStyleByIndex(0)));
 
-// Indexes keep their low 16 bits.
-var_dump($workbook->GetWorksheetByIndex(65536)->GetName(), $workbook->GetWorksheetByIndex(-1),
-    $workbook->GetWorksheetByIndex(1), $workbook->GetStyleByIndex(65536) !== null, $workbook->GetStyleByIndex(1));
+// Indexes past the last give NULL; those outside 0-65535 are refused, never narrowed.
+var_dump($workbook->GetWorksheetByIndex(65535), $workbook->GetWorksheetByIndex(1), $workbook->GetStyleByIndex(1));
+foreach ([fn() => $workbook->GetWorksheetByIndex(65536), fn() => $workbook->GetWorksheetByIndex(-1),
+        fn() => $workbook->GetStyleByIndex(65536), fn() => $workbook->PurgeWorksheet(65536)] as $call) {
+    try {
+        $call();
+    } catch (ValueError $error) {
+        echo $error->getMessage(), "\n";
+    }
+}
+echo Names($workbook), "\n";
 
 foreach ([1, 2, 3] as $i)
     echo get_class($workbook->CreateWorksheet()), ' ', $workbook->GetWorksheetByIndex($i)->GetName(), "\n";
 $workbook->PurgeWorksheet(1);
-$workbook->PurgeWorksheet(65536 + 5);
+$workbook->PurgeWorksheet(5);
 echo Names($workbook), "\n";
 echo $workbook->CreateWorksheet()->GetName(), "\n";
 
@@ -60,11 +68,14 @@ int(1)
 string(6) "Sheet1"
 string(5) "Style"
 string(5) "Style"
-string(6) "Sheet1"
 NULL
 NULL
-bool(true)
 NULL
+Workbook::GetWorksheetByIndex(): Argument #1 ($index) must be between 0 and 65535
+Workbook::GetWorksheetByIndex(): Argument #1 ($index) must be between 0 and 65535
+Workbook::GetStyleByIndex(): Argument #1 ($index) must be between 0 and 65535
+Workbook::PurgeWorksheet(): Argument #1 ($index) must be between 0 and 65535
+Sheet1
 Worksheet Sheet2
 Worksheet Sheet3
 Worksheet Sheet4
@@ -78,4 +89,4 @@ int(1)
 string(6) "Sheet1"
 int(1)
 Workbook::GetWorksheetByIndex() expects exactly 1 argument, 0 given
-Workbook::GetWorksheetByIndex(): Argument #1 must be of type int, string given
+Workbook::GetWorksheetByIndex(): Argument #1 ($index) must be of type int, string given
