@@ -1,6 +1,7 @@
 #include "Biff/WorksheetReader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BiffStructure.h"
@@ -33,6 +34,7 @@
 #include "Formula/Formula.h"
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
+#include "model/MetafileFrame.h"
 #include "model/Picture.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
@@ -494,7 +496,12 @@ void WorksheetReader::ReadPicture(MsoDrawingRecord* pMsoDrawingRecord, const She
     uint32_t nFormat = 0;
     if (!LK_CHECK_TEXT(GetPictureFormat(pBlip->GetType(), &nFormat), "false"))
         return;
-    if (!m_pGlobals->ChargeCopiedBytes(pBlip->GetImageDataSize()))
+    uint32_t nPictureSize = 0;
+    if (!pBlip->GetPictureSize(&nPictureSize) || !m_pGlobals->ChargeCopiedBytes(nPictureSize))
+        return;
+    std::vector<uint8_t> pictureBytes;
+    MetafileFrame metafileFrame;
+    if (!pBlip->ReadPicture(&pictureBytes, &metafileFrame))
         return;
 
     const Worksheet* pWorksheet = m_pWorksheet;
@@ -517,7 +524,8 @@ void WorksheetReader::ReadPicture(MsoDrawingRecord* pMsoDrawingRecord, const She
         MeasureExtent(*m_pRowHeightSums, anchor.rwT, nSubY, anchor.rwB, nEndY, nTopHeight);
 
     std::unique_ptr<Picture> pPicture(
-        new Picture(pBlip->GetImageData(), pBlip->GetImageDataSize(), nFormat, m_pWorksheet));
+        new Picture(pictureBytes.data(), static_cast<uint32_t>(pictureBytes.size()), nFormat, m_pWorksheet));
+    pPicture->SetMetafileFrame(metafileFrame);
     pPicture->SetX(anchor.colL);
     pPicture->SetSubX(ClampToUint16(nSubX));
     pPicture->SetY(anchor.rwT);

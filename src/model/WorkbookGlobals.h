@@ -56,6 +56,8 @@ public:
 
     // Appends the picture and returns the number of entries, which is its
     // 1-based BLIP identifier.
+    uint32_t AddPicture(PictureEntry entry);
+    // A picture without a metafile's frame and deflated bytes.
     uint32_t AddPicture(int32_t nFormat, const uint8_t* pData, uint32_t nDataSize);
     uint32_t GetNumPictureEntry() const;
     // The index must be below GetNumPictureEntry (a check).
