@@ -47,8 +47,8 @@ OfficeArtBlipRecord::OfficeArtBlipRecord(const PictureEntry* pPicture)
     const ByteView stored = GetStoredBytes(pPicture);
     const uint32_t nHeaderSize = OfficeArtBlipLayout::GetHeaderSize(form, form.recInstance);
     if (form.bMetafile) {
-        // A metafile of more than 4 GB has no picture entry: its size is 32 bits.
-        LK_ASSERT(pPicture->deflatedData.size() <= UINT32_MAX);
+        // The entry's deflated bytes are made with it; a zlib stream is never empty.
+        LK_ASSERT(!pPicture->deflatedData.empty());
         OfficeArtMetafileHeader header;
         header.cbSize = pPicture->nDataSize;
         header.frame = pPicture->metafileFrame;

@@ -223,14 +223,25 @@ TEST(OfficeArtRecordWriter, BlipsCarryThePictureInTheFormOfItsFormat)
     }
 }
 
-TEST(OfficeArtRecordWriter, BlipOfNoFormatFailsItsCheck)
+// A format without a form, and a metafile's entry made without its deflated
+// bytes, are faults of the caller.
+TEST(OfficeArtRecordWriter, BlipOfAnEntryItCannotWriteFailsItsCheck)
 {
     const std::vector<uint8_t> picture = Hex("01 02 03");
-    PictureEntry entry;
-    entry.nFormat = static_cast<int32_t>(Picture::FORMAT_TIFF) + 1;
-    entry.pData = picture.data();
-    entry.nDataSize = 3;
-    EXPECT_TRUE(FailsCheck([&] { OfficeArtFBSERecord fbse(&entry); }, "pForm != nullptr"));
+    const struct {
+        uint32_t nFormat;
+        const char* szCheck;
+    } CASES[] = {
+        {Picture::FORMAT_TIFF + 1, "pForm != nullptr"},
+        {Picture::FORMAT_EMF, "!pPicture->deflatedData.empty()"},
+    };
+    for (const auto& testCase : CASES) {
+        PictureEntry entry;
+        entry.nFormat = static_cast<int32_t>(testCase.nFormat);
+        entry.pData = picture.data();
+        entry.nDataSize = 3;
+        EXPECT_TRUE(FailsCheck([&] { OfficeArtFBSERecord fbse(&entry); }, testCase.szCheck));
+    }
 }
 
 namespace {
