@@ -107,6 +107,16 @@ TEST(PictureFormatsOracle, PoisPicturesLoadEditAndSaveAsPoiGaveThem)
                                         frames[i].nWidth, frames[i].nHeight}));
     }
 
+    // LibreOffice hands the metafiles and the PNG on as their bytes, and the
+    // DIB as a PNG it makes of it.
     const OracleTools::Facts fods = OracleTools::LibreOfficeFods(sSavedPath);
     EXPECT_EQ(fods.All("picture").size(), formats.size());
+    for (uint16_t i = 0; i < formats.size(); ++i) {
+        SCOPED_TRACE(formats[i].szPoiType);
+        const OracleTools::Fact* pShown = fods.Find("picture", {{"row", std::to_string(4 * i + 1)}});
+        ASSERT_NE(pShown, nullptr);
+        if (formats[i].nFormat != Picture::FORMAT_DIB) {
+            EXPECT_EQ(pShown->Get("sha256"), OracleTools::Sha256(formats[i].bytes));
+        }
+    }
 }
