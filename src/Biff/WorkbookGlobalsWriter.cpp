@@ -23,6 +23,7 @@
 #include "Biff/BiffRecord/InterfaceHdr.h"
 #include "Biff/BiffRecord/Mms.h"
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/BiffRecord/Password.h"
 #include "Biff/BiffRecord/Prot4Rev.h"
 #include "Biff/BiffRecord/Prot4RevPass.h"
@@ -58,10 +59,9 @@ const uint32_t NUM_STYLE_XF = WorkbookGlobals::FIRST_CELL_XF_INDEX;
 const uint8_t FONT_UNUSED_BYTE = 0xB5;
 const uint8_t NO_COLOUR = 254;
 
-// The drawing group's fixed part (containers, FDGG, FOPT, split-menu colours)
-// and what each picture adds to it: its FBSE and the BLIP inside.
+// The drawing group's fixed part: the DggContainer and BStore headers, the
+// FDGG block, the FOPT of three properties and the split-menu colours.
 const uint64_t DRAWING_GROUP_FIXED_SIZE = 98;
-const uint64_t DRAWING_GROUP_SIZE_PER_PICTURE = 69;
 
 uint32_t Square(int32_t nValue)
 {
@@ -101,7 +101,7 @@ uint64_t WorkbookGlobalsWriter::GetDrawingGroupTotalSize(const WorkbookGlobals* 
         return 0;
     uint64_t nDataSize = DRAWING_GROUP_FIXED_SIZE;
     for (uint32_t i = 0; i < nPictures; ++i)
-        nDataSize += DRAWING_GROUP_SIZE_PER_PICTURE + pGlobals->GetPictureEntry(i).nDataSize;
+        nDataSize += OfficeArtFBSERecord::GetWriteSizeOf(pGlobals->GetPictureEntry(i));
     const uint64_t nNumChunk = (nDataSize + BiffRecord::MAX_DATA_SIZE - 1) / BiffRecord::MAX_DATA_SIZE;
     return nDataSize + nNumChunk * BiffRecordHeader::SIZE_ON_DISK;
 }

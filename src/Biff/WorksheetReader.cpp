@@ -1,6 +1,7 @@
 #include "Biff/WorksheetReader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BiffStructure.h"
@@ -33,6 +34,7 @@
 #include "Formula/Formula.h"
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
+#include "model/MetafileFrame.h"
 #include "model/Picture.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
@@ -469,11 +471,17 @@ void WorksheetReader::ReadPicture(MsoDrawingRecord* pMsoDrawingRecord, const She
     uint32_t nFormat = 0;
     if (!LK_CHECK_TEXT(GetPictureFormat(pBlip->GetType(), &nFormat), "false"))
         return;
-    if (!m_pGlobals->ChargeCopiedBytes(pBlip->GetImageDataSize()))
+    uint32_t nPictureSize = 0;
+    if (!pBlip->GetPictureSize(&nPictureSize) || !m_pGlobals->ChargeCopiedBytes(nPictureSize))
+        return;
+    std::vector<uint8_t> pictureBytes;
+    MetafileFrame metafileFrame;
+    if (!pBlip->ReadPicture(&pictureBytes, &metafileFrame))
         return;
 
     std::unique_ptr<Picture> pPicture(
-        new Picture(pBlip->GetImageData(), pBlip->GetImageDataSize(), nFormat, m_pWorksheet));
+        new Picture(pictureBytes.data(), static_cast<uint32_t>(pictureBytes.size()), nFormat, m_pWorksheet));
+    pPicture->SetMetafileFrame(metafileFrame);
     PlacePicture(pPicture.get(), anchor);
     if (LK_CHECK(m_pWorksheet->GetImplementation()->AppendPicture(pPicture.get())))
         pPicture.release();

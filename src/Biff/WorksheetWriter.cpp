@@ -18,6 +18,7 @@
 #include "Biff/BiffRecord/MulBlank.h"
 #include "Biff/BiffRecord/NumberRecord.h"
 #include "Biff/BiffRecord/ObjRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDgContainerRecord.h"
@@ -300,8 +301,7 @@ void WorksheetWriter::WriteDrawing()
 OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPicture, uint32_t nShapeId,
                                                               const SheetAnchorGeometry& geometry) const
 {
-    const uint32_t nBlipId = m_pGlobals->AddPicture(static_cast<int32_t>(pPicture->GetFormat()),
-                                                    pPicture->GetData(), pPicture->GetDataSize());
+    const uint32_t nBlipId = m_pGlobals->AddPicture(OfficeArtBlipRecord::MakePictureEntry(*pPicture));
     auto pShape = std::make_unique<OfficeArtSpContainerRecord>();
     pShape->AddOfficeArtRecord(
         new OfficeArtFSPRecord(SHAPE_TYPE_PICTURE_FRAME, nShapeId, false, false, true, true));

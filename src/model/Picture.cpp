@@ -91,4 +91,19 @@ uint32_t Picture::GetFormat() const
     return m_pImplementation->m_nFormat;
 }
 
+bool Picture::IsMetafileFormat(uint32_t nFormat)
+{
+    return nFormat == FORMAT_EMF || nFormat == FORMAT_WMF || nFormat == FORMAT_PICT;
+}
+
+const MetafileFrame& Picture::GetMetafileFrame() const
+{
+    return m_pImplementation->m_metafileFrame;
+}
+
+void Picture::SetMetafileFrame(const MetafileFrame& frame)
+{
+    m_pImplementation->m_metafileFrame = frame;
+}
+
 }  // namespace Ledgerkite

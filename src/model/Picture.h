@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/MetafileFrame.h"
+
 namespace Ledgerkite {
 
 class PictureImplementation;
@@ -49,6 +51,12 @@ public:
     const uint8_t* GetData() const;
     uint32_t GetDataSize() const;
     uint32_t GetFormat() const;
+    // Whether pictures of the format are metafiles, which keep a frame.
+    static bool IsMetafileFormat(uint32_t nFormat);
+
+    // All zero until set; only metafile pictures have one.
+    const MetafileFrame& GetMetafileFrame() const;
+    void SetMetafileFrame(const MetafileFrame& frame);
 
 private:
     PictureImplementation* m_pImplementation;

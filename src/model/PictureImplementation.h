@@ -26,6 +26,7 @@ public:
     uint16_t m_nHeight = Picture::DEFAULT_HEIGHT;
     std::vector<uint8_t> m_data;
     uint32_t m_nFormat;
+    MetafileFrame m_metafileFrame;
 };
 
 }  // namespace Ledgerkite

@@ -1,6 +1,7 @@
 #include "model/WorkbookGlobals.h"
 
 #include <memory>
+#include <utility>
 
 #include "model/ReportAssertFailure.h"
 #include "model/Style.h"
@@ -94,10 +95,19 @@ const char* WorkbookGlobals::GetSharedStringByIndex(uint32_t nIndex) const
     return LK_CHECK(nIndex < m_sharedStringTable.size()) ? m_sharedStringTable[nIndex].c_str() : "";
 }
 
+uint32_t WorkbookGlobals::AddPicture(PictureEntry entry)
+{
+    m_pictureEntryVector.push_back(std::move(entry));
+    return GetNumPictureEntry();
+}
+
 uint32_t WorkbookGlobals::AddPicture(int32_t nFormat, const uint8_t* pData, uint32_t nDataSize)
 {
-    m_pictureEntryVector.push_back(PictureEntry{nFormat, pData, nDataSize});
-    return GetNumPictureEntry();
+    PictureEntry entry;
+    entry.nFormat = nFormat;
+    entry.pData = pData;
+    entry.nDataSize = nDataSize;
+    return AddPicture(std::move(entry));
 }
 
 uint32_t WorkbookGlobals::GetNumPictureEntry() const

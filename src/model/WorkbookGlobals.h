@@ -56,6 +56,9 @@ public:
 
     // Appends the picture and returns the number of entries, which is its
     // 1-based BLIP identifier.
+    uint32_t AddPicture(PictureEntry entry);
+    // A bitmap's entry; a metafile's needs the frame and deflated bytes that
+    // OfficeArtBlipRecord::MakePictureEntry gives it.
     uint32_t AddPicture(int32_t nFormat, const uint8_t* pData, uint32_t nDataSize);
     uint32_t GetNumPictureEntry() const;
     // The index must be below GetNumPictureEntry (a check).

@@ -206,6 +206,18 @@ void PoiWriteSample(const std::string& sPath, const std::string& sPngPath, const
     Run(command);
 }
 
+void PoiWritePictures(const std::string& sPath,
+                      const std::vector<std::pair<std::string, std::string>>& pictures)
+{
+    std::vector<std::string> command = PoiCommand("write-pictures");
+    command.push_back(sPath);
+    for (const auto& picture : pictures) {
+        command.push_back(picture.first);
+        command.push_back(picture.second);
+    }
+    Run(command);
+}
+
 Facts LibreOfficeCsv(const std::string& sPath)
 {
     return Facts(Run({QUILLMARSH_PYTHON, OfficeTool(), "csv", sPath}));

@@ -57,6 +57,12 @@ Facts PoiDump(const std::string& sPath);
 void PoiWriteSample(const std::string& sPath, const std::string& sPngPath = "",
                     const std::string& sJpegPath = "");
 
+// A workbook written by POI: one sheet "Pictures" with 42 in A1 and the
+// pictures, each a (type, path) pair with the type png, jpeg, emf, wmf, dib
+// or pict, anchored in that order down column B.
+void PoiWritePictures(const std::string& sPath,
+                      const std::vector<std::pair<std::string, std::string>>& pictures);
+
 // LibreOffice's csv export of every sheet ("sheet" and non-empty "cell" facts).
 Facts LibreOfficeCsv(const std::string& sPath);
 // LibreOffice's flat ODF of the file: sheets, columns, rows, cells with their

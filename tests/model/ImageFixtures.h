@@ -24,4 +24,16 @@ std::vector<uint8_t> JpegSegment(const std::vector<uint8_t>& jpeg, uint8_t nMark
 // follows covers only part of the image the header claims.
 void SetJpegFrameSize(std::vector<uint8_t>& jpeg, uint16_t nWidth, uint16_t nHeight);
 
+// An EMF of a header, nRectangles rectangles and the end record (88 + 24 ×
+// nRectangles + 20 bytes), drawing in a 100 × 50 device-unit box.
+std::vector<uint8_t> MakeEmf(unsigned nRectangles);
+
+// A WMF without placeable header: the header, window origin and extent,
+// nRectangles rectangles and the end record.
+std::vector<uint8_t> MakeWmf(unsigned nRectangles);
+
+// A 24-bit DIB (BITMAPINFOHEADER and bottom-up rows, no file header) of a
+// gradient.
+std::vector<uint8_t> MakeDib(unsigned nWidth, unsigned nHeight);
+
 }  // namespace ImageFixtures

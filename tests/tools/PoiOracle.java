@@ -65,8 +65,11 @@ public class PoiOracle {
             byte[] png = args.length == 4 ? Files.readAllBytes(Paths.get(args[2])) : makeImage("png");
             byte[] jpeg = args.length == 4 ? Files.readAllBytes(Paths.get(args[3])) : makeImage("jpg");
             writeSample(args[1], png, jpeg);
+        } else if (args.length >= 4 && args.length % 2 == 0 && args[0].equals("write-pictures")) {
+            writePictures(args);
         } else {
-            System.err.println("usage: PoiOracle dump FILE.xls | write-sample OUT.xls [PNG JPEG]");
+            System.err.println("usage: PoiOracle dump FILE.xls | write-sample OUT.xls [PNG JPEG]"
+                               + " | write-pictures OUT.xls (png|jpeg|emf|wmf|dib|pict FILE)...");
             System.exit(2);
         }
         out.flush();
@@ -264,6 +267,36 @@ public class PoiOracle {
             style.setFillPattern(FillPatternType.SOLID_FOREGROUND);
         }
         return style;
+    }
+
+    private static int pictureType(String name) {
+        switch (name) {
+        case "png": return Workbook.PICTURE_TYPE_PNG;
+        case "jpeg": return Workbook.PICTURE_TYPE_JPEG;
+        case "emf": return Workbook.PICTURE_TYPE_EMF;
+        case "wmf": return Workbook.PICTURE_TYPE_WMF;
+        case "dib": return Workbook.PICTURE_TYPE_DIB;
+        case "pict": return Workbook.PICTURE_TYPE_PICT;
+        default: throw new IllegalArgumentException("no picture type " + name);
+        }
+    }
+
+    // One sheet "Pictures" with a number in A1 and each picture, in argument
+    // order, over two columns and three rows of its own row band.
+    private static void writePictures(String[] args) throws IOException {
+        HSSFWorkbook workbook = new HSSFWorkbook();
+        HSSFSheet sheet = workbook.createSheet("Pictures");
+        sheet.createRow(0).createCell(0).setCellValue(42);
+        HSSFPatriarch drawing = sheet.createDrawingPatriarch();
+        for (int i = 2; i < args.length; i += 2) {
+            int nPicture = workbook.addPicture(Files.readAllBytes(Paths.get(args[i + 1])), pictureType(args[i]));
+            int nRow = 4 * (i / 2 - 1) + 1;
+            drawing.createPicture(new HSSFClientAnchor(0, 0, 512, 128, (short) 1, nRow, (short) 3, nRow + 3),
+                                  nPicture);
+        }
+        try (FileOutputStream output = new FileOutputStream(args[1])) {
+            workbook.write(output);
+        }
     }
 
     private static void writeSample(String path, byte[] png, byte[] jpeg) throws IOException {

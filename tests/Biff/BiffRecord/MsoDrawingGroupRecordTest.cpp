@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,9 +7,11 @@
 
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtDggContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 #include "Biff/RecordStream.h"
+#include "Biff/WorkbookGlobalsWriter.h"
 #include "CarryOnAfterFailedChecks.h"
 #include "CheckFailures.h"
 #include "TestSupport.h"
@@ -127,13 +130,32 @@ TEST(MsoDrawingGroupRecord, SplitsIntoDrawingGroupRecordsBeyondOnePhysicalRecord
     }
 }
 
-TEST(MsoDrawingGroupRecord, RefusesPicturesItCannotStore)
+// The size Save checks before building anything is the size of what is built:
+// each form's header counted, across the record's continuation boundaries,
+// and a metafile counted by its deflated bytes.
+TEST(MsoDrawingGroupRecord, SizeComputedBeforeBuildingIsTheSizeBuilt)
 {
-    const std::vector<uint8_t> picture = Hex("01 02 03");
-    WorkbookGlobals globals;
-    globals.AddPicture(Picture::FORMAT_PNG, picture.data(), 3);
-    globals.AddPicture(Picture::FORMAT_EMF, picture.data(), 3);
-    EXPECT_EQ(TestSupport::FailedCheck([&] { MsoDrawingGroupRecord record(&globals); }), "false");
+    std::vector<uint8_t> bytes(20000);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + i / 300);
+    const uint32_t FORMATS[] = {Picture::FORMAT_PNG, Picture::FORMAT_JPEG, Picture::FORMAT_EMF,
+                                Picture::FORMAT_WMF, Picture::FORMAT_PICT, Picture::FORMAT_DIB,
+                                Picture::FORMAT_TIFF};
+    const uint32_t SIZES[] = {0, 1, 3, 8000, 8224, 20000};
+    for (uint32_t nSize : SIZES) {
+        std::vector<std::unique_ptr<Picture>> pictures;
+        for (uint32_t nFormat : FORMATS)
+            pictures.push_back(std::make_unique<Picture>(bytes.data(), nSize, nFormat, nullptr));
+        for (size_t nCount = 1; nCount <= pictures.size(); ++nCount) {
+            SCOPED_TRACE(std::to_string(nSize) + " bytes, " + std::to_string(nCount) + " pictures");
+            WorkbookGlobals globals;
+            for (size_t i = 0; i < nCount; ++i)
+                globals.AddPicture(OfficeArtBlipRecord::MakePictureEntry(*pictures[i]));
+            MsoDrawingGroupRecord record(&globals);
+            EXPECT_EQ(WorkbookGlobalsWriter::GetDrawingGroupTotalSize(&globals),
+                      TestSupport::WrittenBytes(record).size());
+        }
+    }
 }
 
 TEST(MsoDrawingGroupRecord, ReaderRefusesDataThatIsNoDrawingGroup)

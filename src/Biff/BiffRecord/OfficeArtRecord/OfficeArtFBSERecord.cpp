@@ -1,35 +1,13 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFBSERecord.h"
 
-#include "model/Picture.h"
 #include "model/PictureEntry.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
 
 namespace {
-const uint32_t CB_NAME_OFFSET = 33;
 const uint16_t FBSE_VERSION = 2;
-
-// The BLIP kind written into btWin32, btMacOS and recInstance, and the
-// reserved byte that goes with it.
-struct BlipKind {
-    uint8_t nBlipType;
-    uint8_t nReserved;
-};
-
-BlipKind GetBlipKind(int32_t nFormat)
-{
-    switch (nFormat) {
-    case Picture::FORMAT_PNG:
-        return BlipKind{6, 6};
-    case Picture::FORMAT_JPEG:
-        return BlipKind{5, 2};
-    default:
-        LK_ASSERT(false);
-        return BlipKind{0, 0};
-    }
-}
-
+const uint16_t TAG = 0x00FF;
 }  // namespace
 
 OfficeArtFBSERecord::OfficeArtFBSERecord(const PictureEntry* pPicture)
@@ -39,19 +17,25 @@ OfficeArtFBSERecord::OfficeArtFBSERecord(const PictureEntry* pPicture)
     const uint64_t nDataSize = FIXED_SIZE + nBlipSize;
     LK_ASSERT(nDataSize <= UINT32_MAX);
     SetDataSize(static_cast<uint32_t>(nDataSize));
-    const BlipKind kind = GetBlipKind(pPicture->nFormat);
-    m_header.SetVersionAndInstance(FBSE_VERSION, kind.nBlipType);
+    // The BLIP's writer has checked the format and made a BLIP of its form.
+    const BlipForm& form = *OfficeArtBlipLayout::FindReadForm(m_pBlipRecord->GetType());
+    m_header.SetVersionAndInstance(FBSE_VERSION, form.btBlip);
 
     MutableByteView data = GetMutableDataView();
-    data.SetUint8(0, kind.nBlipType);  // btWin32
-    data.SetUint8(1, kind.nBlipType);  // btMacOS
+    data.SetUint8(OFFSET_BT_WIN32, form.btBlip);
+    data.SetUint8(OFFSET_BT_MAC_OS, form.btBlip);
     // rgbUid: the BLIP holds the digest of the same bytes already.
-    data.SetBytes(2, m_pBlipRecord->GetUid(), OfficeArtBlipRecord::UID_SIZE);
-    data.SetUint16(18, 0x00FF);  // tag
-    data.SetUint32(20, static_cast<uint32_t>(nBlipSize));
-    data.SetUint32(24, 1);  // cRef
-    data.SetUint8(34, kind.nReserved);
+    data.SetBytes(OFFSET_RGB_UID, m_pBlipRecord->GetUid(), OfficeArtBlipRecord::UID_SIZE);
+    data.SetUint16(OFFSET_TAG, TAG);
+    data.SetUint32(OFFSET_SIZE, static_cast<uint32_t>(nBlipSize));
+    data.SetUint32(OFFSET_C_REF, 1);
+    data.SetUint8(OFFSET_UNUSED2, form.nFbseUnused2);
     m_pBlipRecord->Write(m_pData + FIXED_SIZE);
+}
+
+uint64_t OfficeArtFBSERecord::GetWriteSizeOf(const PictureEntry& entry)
+{
+    return OfficeArtRecordHeader::SIZE + FIXED_SIZE + OfficeArtBlipRecord::GetWriteSizeOf(entry);
 }
 
 OfficeArtFBSERecord::OfficeArtFBSERecord(const OfficeArtRecordHeader* pHeader, const void* pData,
@@ -61,7 +45,7 @@ OfficeArtFBSERecord::OfficeArtFBSERecord(const OfficeArtRecordHeader* pHeader, c
     LK_ASSERT(m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FBSE);
     if (m_nDataSize < FIXED_SIZE)
         return;
-    const uint32_t nBlipOffset = FIXED_SIZE + GetDataView().GetUint8(CB_NAME_OFFSET);
+    const uint32_t nBlipOffset = FIXED_SIZE + GetDataView().GetUint8(OFFSET_CB_NAME);
     if (m_nDataSize < nBlipOffset)
         return;
     OfficeArtRecord* pEmbedded = CreateFromData(m_pData + nBlipOffset, m_nDataSize - nBlipOffset, nDepth + 1);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBStoreContainerRecord.h"
+#include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipLayout.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtBlipRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientAnchorSheetRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtClientDataRecord.h"
@@ -35,27 +36,20 @@ uint8_t* CopyOf(const void* pData, uint32_t nSize)
 
 bool IsBlipType(uint16_t recType)
 {
-    switch (recType) {
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_EMF:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_WMF:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_PICT:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_JPEG:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_PNG:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_DIB:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_TIFF:
-    case OfficeArtRecord::TYPE_OFFICE_ART_BLIP_JPEG_CMYK:
-        return true;
-    default:
-        return false;
-    }
+    return OfficeArtBlipLayout::FindReadForm(recType) != nullptr;
 }
 
 // Atoms whose accessors read a fixed layout are only made when their data
 // holds it, so that no accessor of a parsed record can read past its bytes.
 uint32_t GetFixedDataSize(const OfficeArtRecordHeader& header)
 {
-    if (IsBlipType(header.recType))
-        return OfficeArtBlipRecord::GetImageOffset(header.GetInstance());
+    // A metafile's header is checked where its picture is read, so a BLIP cut
+    // inside it is refused by name rather than passed over.
+    if (IsBlipType(header.recType)) {
+        const BlipForm* pForm = OfficeArtBlipLayout::FindReadForm(header.recType);
+        return pForm->bMetafile ? OfficeArtBlipLayout::GetUidsSize(header.GetInstance())
+                                : OfficeArtBlipLayout::GetHeaderSize(*pForm, header.GetInstance());
+    }
     if (header.recType == OfficeArtRecord::TYPE_OFFICE_ART_CLIENT_ANCHOR_SHEET)
         return OfficeArtClientAnchorSheetRecord::DATA_SIZE;
     return 0;

@@ -21,6 +21,7 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSpgrContainerRecord.h"
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtSplitMenuColorContainerRecord.h"
+#include "Biff/XlsBuilder.h"
 #include "CarryOnAfterFailedChecks.h"
 #include "CheckFailures.h"
 #include "TestSupport.h"
@@ -29,8 +30,10 @@
 
 using namespace Ledgerkite;
 using TestSupport::CarryOnAfterFailedChecks;
+using TestSupport::Concat;
 using TestSupport::FailsCheck;
 using TestSupport::Hex;
+using TestSupport::Uint32Bytes;
 
 namespace {
 
@@ -170,33 +173,74 @@ TEST(OfficeArtRecordWriter, PropertyChecksComeBeforeAnyChange)
     }
 }
 
-TEST(OfficeArtRecordWriter, BlipsCarryThePictureBehindItsDigest)
+TEST(OfficeArtRecordWriter, BlipsCarryThePictureInTheFormOfItsFormat)
 {
     const std::vector<uint8_t> picture = Hex("01 02 03");
     const std::string sUid = "36 89 13 de fe 31 dd 44 d7 6d fe aa ce 14 bb 85";
+    // The three bytes as zlib stores them (python3's zlib inflates them back).
+    const std::string sDeflated = "78 01 05 C1 01 0D 00 00 00 40 B0 A1 7F 67 3F 36 00 0D 00 07";
+    const MetafileFrame frame = {-1, 2, 300, 400, 0x10000, 0x20000};
+    // cbSize 3, rcBounds, ptSize, cbSave 20, deflated, no filter.
+    const std::string sMetafileHeader = "03 00 00 00 FF FF FF FF 02 00 00 00 2C 01 00 00 90 01 00 00"
+                                        " 00 00 01 00 00 00 02 00 14 00 00 00 00 FE";
     const struct {
-        int32_t nFormat;
-        const char* szHeader;
+        uint32_t nFormat;
+        const char* szHeader;  // the BLIP's record header
+        const char* szFbse;    // the FBSE's record header, btWin32 and btMacOS
+        uint8_t nUnused2;
+        bool bMetafile;
     } CASES[] = {
-        {static_cast<int32_t>(Picture::FORMAT_PNG), "00 6E 1E F0 14 00 00 00"},
-        {static_cast<int32_t>(Picture::FORMAT_JPEG), "A0 46 1D F0 14 00 00 00"},
+        {Picture::FORMAT_PNG, "00 6E 1E F0 14 00 00 00", "62 00 07 F0 40 00 00 00 06 06", 6, false},
+        {Picture::FORMAT_JPEG, "A0 46 1D F0 14 00 00 00", "52 00 07 F0 40 00 00 00 05 05", 2, false},
+        {Picture::FORMAT_DIB, "80 7A 1F F0 14 00 00 00", "72 00 07 F0 40 00 00 00 07 07", 0, false},
+        {Picture::FORMAT_TIFF, "40 6E 29 F0 14 00 00 00", "12 01 07 F0 40 00 00 00 11 11", 0, false},
+        {Picture::FORMAT_EMF, "40 3D 1A F0 46 00 00 00", "22 00 07 F0 72 00 00 00 02 02", 0, true},
+        {Picture::FORMAT_WMF, "60 21 1B F0 46 00 00 00", "32 00 07 F0 72 00 00 00 03 03", 0, true},
+        {Picture::FORMAT_PICT, "20 54 1C F0 46 00 00 00", "42 00 07 F0 72 00 00 00 04 04", 0, true},
     };
     for (const auto& testCase : CASES) {
-        const PictureEntry entry = {testCase.nFormat, picture.data(), 3};
+        SCOPED_TRACE(testCase.nFormat);
+        Picture source(picture.data(), 3, testCase.nFormat, nullptr);
+        source.SetMetafileFrame(frame);
+        const PictureEntry entry = OfficeArtBlipRecord::MakePictureEntry(source);
+        const std::string sBlip = std::string(testCase.szHeader) + sUid +
+                                  (testCase.bMetafile ? sMetafileHeader + sDeflated : "FF 01 02 03");
         OfficeArtBlipRecord blip(&entry);
-        EXPECT_EQ(Serialise(blip), Hex(std::string(testCase.szHeader) + sUid + "FF 01 02 03"));
-        EXPECT_EQ(blip.GetImageDataSize(), 3u);
-    }
+        EXPECT_EQ(Serialise(blip), Hex(sBlip));
+        EXPECT_EQ(OfficeArtBlipRecord::GetWriteSizeOf(entry), Hex(sBlip).size());
 
-    for (uint32_t nFormat = Picture::FORMAT_EMF; nFormat <= Picture::FORMAT_TIFF; ++nFormat) {
-        const PictureEntry entry = {static_cast<int32_t>(nFormat), picture.data(), 3};
-        try {
-            OfficeArtFBSERecord fbse(&entry);
-            ADD_FAILURE() << nFormat;
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("): error Assert Failure: 'false'\n"),
-                      std::string::npos);
-        }
+        // FBSE: kind, identifier, tag, the BLIP's size, cRef 1, foDelay 0, no name.
+        const std::vector<uint8_t> fbseBytes = Concat({Hex(testCase.szFbse),
+                                                       Hex(sUid),
+                                                       Hex("FF 00"),
+                                                       Uint32Bytes(static_cast<uint32_t>(Hex(sBlip).size())),
+                                                       Hex("01 00 00 00 00 00 00 00 00 00"),
+                                                       {testCase.nUnused2, 0},
+                                                       Hex(sBlip)});
+        OfficeArtFBSERecord fbse(&entry);
+        EXPECT_EQ(Serialise(fbse), fbseBytes);
+        EXPECT_EQ(OfficeArtFBSERecord::GetWriteSizeOf(entry), fbseBytes.size());
+    }
+}
+
+// A format without a form, and a metafile's entry made without its deflated
+// bytes, are faults of the caller.
+TEST(OfficeArtRecordWriter, BlipOfAnEntryItCannotWriteFailsItsCheck)
+{
+    const std::vector<uint8_t> picture = Hex("01 02 03");
+    const struct {
+        uint32_t nFormat;
+        const char* szCheck;
+    } CASES[] = {
+        {Picture::FORMAT_TIFF + 1, "pForm != nullptr"},
+        {Picture::FORMAT_EMF, "!pPicture->deflatedData.empty()"},
+    };
+    for (const auto& testCase : CASES) {
+        PictureEntry entry;
+        entry.nFormat = static_cast<int32_t>(testCase.nFormat);
+        entry.pData = picture.data();
+        entry.nDataSize = 3;
+        EXPECT_TRUE(FailsCheck([&] { OfficeArtFBSERecord fbse(&entry); }, testCase.szCheck));
     }
 }
 
@@ -228,7 +272,9 @@ void ExpectRefusesAndFrees(OfficeArtContainerRecord& container, const char* szFa
 TEST(OfficeArtRecordWriter, PictureStoreCountsItsEntriesAndTakesNothingElse)
 {
     const std::vector<uint8_t> picture = Hex("01 02 03");
-    const PictureEntry entry = {static_cast<int32_t>(Picture::FORMAT_PNG), picture.data(), 3};
+    PictureEntry entry;
+    entry.pData = picture.data();
+    entry.nDataSize = 3;
     OfficeArtBStoreContainerRecord store;
     store.AddOfficeArtRecord(std::make_unique<OfficeArtFBSERecord>(&entry).release());
     store.AddOfficeArtRecord(std::make_unique<OfficeArtFBSERecord>(&entry).release());
