@@ -8,6 +8,7 @@ jobs=$(nproc)
 status=0
 passed=0
 failed=0
+skipped=0
 for build in build build-sanitize; do
     echo "== tests of $build"
     cmake --build "$build" -j "$jobs"
@@ -21,8 +22,11 @@ for build in build build-sanitize; do
         status=1
     fi
     read -r build_failed build_total <<<"$summary"
-    passed=$((passed + build_total - build_failed))
+    # ctest counts a test that did not run (GTEST_SKIP, a disabled test) among the passed.
+    build_skipped=$(grep -cE '^\s+[0-9]+ - .+ \((Skipped|Disabled)\)$' "$build/ctest.log" || true)
+    passed=$((passed + build_total - build_failed - build_skipped))
     failed=$((failed + build_failed))
+    skipped=$((skipped + build_skipped))
 done
 
 throwing_seconds=200
@@ -33,13 +37,14 @@ tests/fuzz/run-fuzzer.sh --carry-on "$carry_on_seconds" || status=1
 fuzzing=()
 for mode in throwing carry-on; do
     if [ -f "build-fuzz/verdict-$mode" ]; then
-        fuzzing+=("$(sed 's/^fuzzing Workbook::Load, //' "build-fuzz/verdict-$mode")")
+        fuzzing+=("$(sed 's/^fuzzing Workbook::Load //' "build-fuzz/verdict-$mode")")
     else
         fuzzing+=("$mode run did not finish")
         status=1
     fi
 done
 
-echo "tests: $passed passed, $failed failed (normal and sanitizer builds, C++ and .phpt);" \
+not_run=$([ "$skipped" -eq 0 ] || echo ", $skipped skipped")
+echo "tests: $passed passed, $failed failed$not_run (normal and sanitizer builds, C++ and .phpt);" \
     "fuzzing Workbook::Load ${fuzzing[0]}; ${fuzzing[1]}"
 exit $status

@@ -32,7 +32,7 @@ build=build-fuzz
 log="$build/fuzz-$mode.log"
 findings="$build/findings-$mode"
 verdict="$build/verdict-$mode"
-checks=$([ "$mode" = throwing ] && echo "checks throwing" || echo "checks carrying on")
+checks=$([ "$mode" = throwing ] && echo "with checks throwing" || echo "with checks carrying on")
 
 rm -f "$verdict"
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARSH_FUZZ=ON >/dev/null
@@ -79,5 +79,5 @@ else
     result="$(printf '%s, ' "${found[@]}")"
     result="FOUND ${result%, } (log: $log)"
 fi
-echo "fuzzing Workbook::Load, $checks, $seconds s, $runs runs: $result" | tee "$verdict"
+echo "fuzzing Workbook::Load $checks, $seconds s, $runs runs: $result" | tee "$verdict"
 [ ${#found[@]} -eq 0 ]

@@ -30,15 +30,15 @@ def main():
         readme = readme_file.read()
     program = one(r"^```cpp\n(.*?)^```$", readme, "C++ programs")
     compile_line = one(r"^```sh\n(?:[^`]*\n)?(g\+\+ [^\n]*)\n", readme, "g++ lines")
-    printed = one(r"The program prints:\n\n```text\n(.*?)^```$", readme, "outputs of the C++ program")
+    printed = one(r"`\./fruit` prints:\n\n```text\n(.*?)^```$", readme, "outputs of the C++ program")
     with tempfile.TemporaryDirectory() as work:
         os.symlink(os.path.join(source_dir, "src"), os.path.join(work, "src"))
         os.symlink(build_dir, os.path.join(work, "build"))
-        command = shlex.split(compile_line) + flags
-        output = shlex.split(compile_line)[shlex.split(compile_line).index("-o") + 1]
+        words = shlex.split(compile_line)
+        output = words[words.index("-o") + 1]
         with open(os.path.join(work, "fruit.cpp"), "w", encoding="utf-8") as source:
             source.write(program)
-        compiled = subprocess.run(command, cwd=work, capture_output=True, text=True)
+        compiled = subprocess.run(words + flags, cwd=work, capture_output=True, text=True)
         if compiled.returncode != 0:
             sys.exit("%s failed:\n%s" % (compile_line, compiled.stderr))
         ran = subprocess.run([os.path.join(work, output)], cwd=work, capture_output=True, text=True)
