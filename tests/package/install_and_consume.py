@@ -82,9 +82,9 @@ def check_with_xlrd(path):
 def main():
     cmake, source_dir, build_dir, cxx, picture = sys.argv[1:6]
     flags = sys.argv[6:]
-    lodepng = run([cmake, "-L", "-N", build_dir])
+    cache = run([cmake, "-LA", "-N", build_dir])
     machine_paths = [source_dir, build_dir] + [
-        line.split("=", 1)[1] for line in lodepng.splitlines()
+        line.split("=", 1)[1] for line in cache.splitlines()
         if line.startswith(("LODEPNG_LIBRARY:", "LODEPNG_INCLUDE_DIR:", "JPEG_LIBRARY_RELEASE:"))]
     with tempfile.TemporaryDirectory() as work:
         root, installed = install(cmake, build_dir, os.path.join(work, "destdir"))
