@@ -7,7 +7,8 @@ Usage: make_seeds.py OUT_DIR MAX_LEN JAVA POI_CLASSPATH
 libFuzzer reads no more than MAX_LEN bytes of a seed, so each writer gives one file
 that fits whole and one, larger, that is written cut to MAX_LEN: its "Workbook"
 stream then ends inside those long records, short of the size its directory entry
-gives. xlwt's file is also handed on to corpus_craft.py.
+gives. Each whole file is checked to hold its long record over a continuation. xlwt's
+file is also handed on to corpus_craft.py.
 """
 import os
 import random
@@ -17,10 +18,14 @@ import sys
 import tempfile
 import zlib
 
+import olefile
+
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 TOOLS = os.path.join(SOURCE, "tests", "tools")
 JPEG = os.path.join(SOURCE, "tests", "data", "php", "picture-24x16.jpg")
 PYTHON = "/usr/bin/python3"
+MAX_DATA_SIZE = 8224
+CONTINUE, MSODRAWINGGROUP, SST = 0x003C, 0x00EB, 0x00FC
 
 
 def run(command):
@@ -69,7 +74,23 @@ def poi(java, classpath):
     return write
 
 
-def keep(path, out_dir, max_len, cut):
+def continued(path, record_type):
+    """Whether a record of the type fills a whole record and goes on in the next one
+    (CONTINUE, or POI's second MSODRAWINGGROUP)."""
+    with olefile.OleFileIO(path) as container:
+        stream = container.openstream("Workbook").read()
+    headers = []
+    position = 0
+    while position + 4 <= len(stream):
+        headers.append(struct.unpack_from("<HH", stream, position))
+        position += 4 + headers[-1][1]
+    return any(kind == record_type and size == MAX_DATA_SIZE and following in (CONTINUE, record_type)
+               for (kind, size), (following, _) in zip(headers, headers[1:]))
+
+
+def keep(path, out_dir, max_len, cut, record_type):
+    if not cut and not continued(path, record_type):
+        sys.exit("%s has no record 0x%04X over a continuation" % (path, record_type))
     with open(path, "rb") as written:
         data = written.read()
     if cut != (len(data) > max_len):
@@ -96,11 +117,11 @@ def main():
             for side, cut in ((64, False), (256, True)):
                 path = os.path.join(work, "%s-pictures-%d.xls" % (name, side))
                 write(path, pictures[side])
-                keep(path, out_dir, max_len, cut)
+                keep(path, out_dir, max_len, cut, MSODRAWINGGROUP)
         for count, cut in ((600, False), (4000, True)):
             path = os.path.join(work, "libreoffice-strings-%d.xls" % count)
             libreoffice(path, work, count)
-            keep(path, out_dir, max_len, cut)
+            keep(path, out_dir, max_len, cut, SST)
 
 
 if __name__ == "__main__":
