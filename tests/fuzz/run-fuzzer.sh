@@ -20,10 +20,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 mode=throwing
-carry_on=()
+mode_environment=(-u QUILLMARSH_FUZZ_CARRY_ON)
 if [ "${1:-}" = --carry-on ]; then
     mode=carry-on
-    carry_on=(QUILLMARSH_FUZZ_CARRY_ON=1)
+    mode_environment=(QUILLMARSH_FUZZ_CARRY_ON=1)
     shift
 fi
 seconds=${1:-60}
@@ -43,7 +43,7 @@ max_len=$(sed -n 's/^QUILLMARSH_FUZZ_MAX_LEN:STRING=//p' "$build/CMakeCache.txt"
 mkdir -p "$build/corpus" "$findings"
 rm -f "$findings"/*
 status=0
-env "${carry_on[@]}" ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
+env "${mode_environment[@]}" ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/LoadFuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len="$max_len" \
     -dict=tests/fuzz/xls.dict -print_final_stats=1 -artifact_prefix="$findings/" "$@" \
