@@ -15,6 +15,8 @@ if [ "$(id -u)" = 0 ]; then
         libreoffice-calc-nogui gnumeric libapache-poi-java default-jdk-headless \
         libspreadsheet-writeexcel-perl clang libclang-rt-14-dev \
         openssl locales
+else
+    echo "setup.sh: not run as root, so it installed no packages; building with those already installed"
 fi
 
 jobs=$(nproc)

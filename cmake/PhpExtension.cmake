@@ -20,8 +20,8 @@ target_link_libraries(quillmarsh PRIVATE Ledgerkite)
 
 set(QUILLMARSH_PHP_INI ${CMAKE_BINARY_DIR}/quillmarsh.ini)
 file(WRITE ${QUILLMARSH_PHP_INI} "extension=quillmarsh.so\n")
-install(TARGETS quillmarsh LIBRARY DESTINATION ${PHP_EXTENSION_DIR})
-install(FILES ${QUILLMARSH_PHP_INI} DESTINATION ${PHP_INI_DIR} RENAME 20-quillmarsh.ini)
+install(TARGETS quillmarsh LIBRARY DESTINATION ${PHP_EXTENSION_DIR} COMPONENT php)
+install(FILES ${QUILLMARSH_PHP_INI} DESTINATION ${PHP_INI_DIR} RENAME 20-quillmarsh.ini COMPONENT php)
 
 # The method tables with their parameters, the class flags and constants come from one
 # .stub.php per class beside the binding, through the engine's own generator; the headers it
