@@ -543,8 +543,8 @@ void WorksheetReader::SetStyle(Cell* pCell, uint16_t nXfIndex) const
     // The style is one of the workbook's own, at its XF's position, so the
     // look-up by which Cell::SetStyle refuses a foreign one is not needed.
     if (m_pGlobals->GetStyleByXfIndex(nXfIndex) != nullptr)
-        pCell->GetImplementation()->m_nStyleIndex =
-            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX);
+        pCell->GetImplementation()->SetStyleIndex(
+            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX));
 }
 
 void WorksheetReader::SetText(Cell* pCell, const std::string& sText) const
