@@ -46,8 +46,6 @@ namespace {
 
 // Every cell record, the MUL ones included, starts with its row.
 const uint32_t OFFSET_CELL_ROW = 0;
-// Columns 0-255: no row holds more cells.
-const uint32_t NUM_COLUMN = Worksheet::MAX_COLUMN + 1u;
 
 // The cell header of LABEL and RSTRING, read from the plain record: row,
 // column, XF index, then the text as an XLUnicodeString.
@@ -225,7 +223,7 @@ void WorksheetReader::ReserveRows(const BiffRecordList& biffRecordList)
         if (nRow >= nNumCellVector.size())
             nNumCellVector.resize(static_cast<size_t>(nRow) + 1);
         nNumCellVector[nRow] =
-            static_cast<uint16_t>(std::min<uint32_t>(nNumCellVector[nRow] + nNumCell, NUM_COLUMN));
+            static_cast<uint16_t>(std::min<uint32_t>(nNumCellVector[nRow] + nNumCell, Worksheet::NUM_COLUMN));
     }
     CellTable& cellTable = m_pWorksheet->GetImplementation()->m_cellTable;
     for (size_t nRow = 0; nRow < nNumCellVector.size(); ++nRow) {
