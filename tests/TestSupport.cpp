@@ -1,17 +1,23 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "model/Color.h"
 
 namespace TestSupport {
 
@@ -37,16 +43,12 @@ private:
     std::filesystem::path m_path;
 };
 
-std::string ShellQuote(const std::string& sText)
+// Standard error goes to a file rather than a second pipe, so that a program
+// writing much to both cannot block on the one not being read.
+std::string UniqueErrorPath()
 {
-    std::string sQuoted = "'";
-    for (char c : sText) {
-        if (c == '\'')
-            sQuoted += "'\\''";
-        else
-            sQuoted += c;
-    }
-    return sQuoted + "'";
+    static std::atomic<unsigned> nCount{0};
+    return TemporaryPath("program-" + std::to_string(nCount++) + ".stderr");
 }
 
 }  // namespace
@@ -73,23 +75,73 @@ void WriteFile(const std::string& sPath, const std::vector<uint8_t>& data)
         throw std::runtime_error("cannot write " + sPath);
 }
 
+bool ProgramRun::Succeeded() const
+{
+    return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+ProgramRun RunProgramAndWait(const std::vector<std::string>& command)
+{
+    const std::string sErrorPath = UniqueErrorPath();
+    const int nErrorFd = open(sErrorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int pipeFds[2];
+    if (nErrorFd < 0 || pipe(pipeFds) != 0)
+        throw std::runtime_error("cannot set up a child's output");
+    std::vector<char*> argv;
+    for (const std::string& sArgument : command)
+        argv.push_back(const_cast<char*>(sArgument.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        dup2(nErrorFd, STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        close(nErrorFd);
+        execvp(argv[0], argv.data());
+        dprintf(STDERR_FILENO, "cannot run %s: %s\n", argv[0], std::strerror(errno));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    close(nErrorFd);
+    ProgramRun run{0, "", ""};
+    char buffer[65536];
+    for (;;) {
+        const ssize_t nRead = read(pipeFds[0], buffer, sizeof(buffer));
+        if (nRead > 0)
+            run.sOutput.append(buffer, static_cast<size_t>(nRead));
+        else if (nRead == 0 || errno != EINTR)
+            break;
+    }
+    close(pipeFds[0]);
+    while (waitpid(pid, &run.nStatus, 0) < 0 && errno == EINTR) {
+    }
+    const std::vector<uint8_t> error = ReadFile(sErrorPath);
+    run.sError.assign(error.begin(), error.end());
+    return run;
+}
+
+std::string RunProgram(const std::vector<std::string>& command)
+{
+    const ProgramRun run = RunProgramAndWait(command);
+    if (!run.Succeeded()) {
+        std::string sCommand;
+        for (const std::string& sArgument : command)
+            sCommand += sArgument + " ";
+        ADD_FAILURE() << sCommand << "\nexit status " << run.nStatus << "\n" << run.sError;
+    }
+    return run.sOutput;
+}
+
 std::string RunPythonTool(const std::string& sScript, const std::vector<std::string>& arguments)
 {
-    std::string sCommand = ShellQuote(QUILLMARSH_PYTHON) + " " +
-                           ShellQuote(std::string(QUILLMARSH_SOURCE_DIR) + "/tests/tools/" + sScript);
-    for (const std::string& sArgument : arguments)
-        sCommand += " " + ShellQuote(sArgument);
-    FILE* pPipe = popen(sCommand.c_str(), "r");
-    if (pPipe == nullptr)
-        throw std::runtime_error("popen failed");
-    std::string sOutput;
-    char buffer[4096];
-    size_t nRead;
-    while ((nRead = fread(buffer, 1, sizeof(buffer), pPipe)) > 0)
-        sOutput.append(buffer, nRead);
-    int nStatus = pclose(pPipe);
-    EXPECT_EQ(nStatus, 0) << sCommand << "\n" << sOutput;
-    return sOutput;
+    std::vector<std::string> command = {QUILLMARSH_PYTHON,
+                                        std::string(QUILLMARSH_SOURCE_DIR) + "/tests/tools/" + sScript};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProgram(command);
 }
 
 int RunInChildProcess(const std::function<int()>& body)
@@ -141,6 +193,31 @@ std::vector<uint8_t> Hex(const std::string& sHex)
     if (!sDigits.empty())
         throw std::invalid_argument("odd number of hex digits");
     return bytes;
+}
+
+std::string HexDigits(const uint8_t* pData, size_t nSize)
+{
+    static const char DIGITS[] = "0123456789abcdef";
+    std::string sHex;
+    sHex.reserve(2 * nSize);
+    for (size_t i = 0; i < nSize; ++i) {
+        sHex += DIGITS[pData[i] >> 4];
+        sHex += DIGITS[pData[i] & 0xF];
+    }
+    return sHex;
+}
+
+std::string HexDigits(const std::string& sBytes)
+{
+    return HexDigits(reinterpret_cast<const uint8_t*>(sBytes.data()), sBytes.size());
+}
+
+std::string ColourText(const Ledgerkite::Color* pColour)
+{
+    if (pColour == nullptr)
+        return "none";
+    return std::to_string(pColour->GetRed()) + "," + std::to_string(pColour->GetGreen()) + "," +
+           std::to_string(pColour->GetBlue());
 }
 
 }  // namespace TestSupport

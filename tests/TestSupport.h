@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace Ledgerkite {
+class Color;
+}
+
 namespace TestSupport {
 
 // A path in a fresh temporary directory that is removed when the test program ends.
@@ -12,6 +16,22 @@ std::string TemporaryPath(const std::string& sName);
 
 std::vector<uint8_t> ReadFile(const std::string& sPath);
 void WriteFile(const std::string& sPath, const std::vector<uint8_t>& data);
+
+// What a program run by RunProgramAndWait did: its wait status and what it wrote.
+struct ProgramRun {
+    int nStatus;
+    std::string sOutput;
+    std::string sError;
+
+    bool Succeeded() const;
+};
+
+// Runs a program with arguments (no shell; found on the PATH) and waits for it.
+ProgramRun RunProgramAndWait(const std::vector<std::string>& command);
+
+// Runs a program with arguments and returns its standard output; a non-zero
+// exit fails the test with the program's standard error.
+std::string RunProgram(const std::vector<std::string>& command);
 
 // Runs a helper script from tests/tools under Debian's /usr/bin/python3 with the
 // given arguments and returns its standard output; fails the test on a non-zero exit.
@@ -33,5 +53,13 @@ std::vector<std::string> DirectoryEntries(const std::string& sDirectory);
 
 // Bytes from a hex literal such as "05 01 41 00"; blanks are ignored.
 std::vector<uint8_t> Hex(const std::string& sHex);
+
+// Two lower-case hex digits a byte, nothing between them: the form of Python's
+// bytes.hex() and of digests.
+std::string HexDigits(const uint8_t* pData, size_t nSize);
+std::string HexDigits(const std::string& sBytes);
+
+// "R,G,B" in decimal, or "none" for no colour.
+std::string ColourText(const Ledgerkite::Color* pColour);
 
 }  // namespace TestSupport

@@ -48,8 +48,6 @@ namespace {
 
 // Every cell record, the MUL ones included, starts with its row.
 const uint32_t OFFSET_CELL_ROW = 0;
-// Columns 0-255: no row holds more cells.
-const uint32_t NUM_COLUMN = Worksheet::MAX_COLUMN + 1u;
 
 // The cell header of LABEL and RSTRING, read from the plain record: row,
 // column, XF index, then the text as an XLUnicodeString.
@@ -196,7 +194,7 @@ void WorksheetReader::ReserveRows(const BiffRecordList& biffRecordList)
         if (nRow >= nNumCellVector.size())
             nNumCellVector.resize(static_cast<size_t>(nRow) + 1);
         nNumCellVector[nRow] =
-            static_cast<uint16_t>(std::min<uint32_t>(nNumCellVector[nRow] + nNumCell, NUM_COLUMN));
+            static_cast<uint16_t>(std::min<uint32_t>(nNumCellVector[nRow] + nNumCell, Worksheet::NUM_COLUMN));
     }
     CellTable& cellTable = m_pWorksheet->GetImplementation()->m_cellTable;
     for (size_t nRow = 0; nRow < nNumCellVector.size(); ++nRow) {
@@ -519,8 +517,8 @@ void WorksheetReader::SetStyle(Cell* pCell, uint16_t nXfIndex) const
     // The style is one of the workbook's own, at its XF's position, so the
     // look-up by which Cell::SetStyle refuses a foreign one is not needed.
     if (m_pGlobals->GetStyleByXfIndex(nXfIndex) != nullptr)
-        pCell->GetImplementation()->m_nStyleIndex =
-            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX);
+        pCell->GetImplementation()->SetStyleIndex(
+            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX));
 }
 
 void WorksheetReader::SetText(Cell* pCell, const std::string& sText) const

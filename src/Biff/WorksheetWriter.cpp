@@ -54,7 +54,7 @@ namespace {
 uint16_t GetCellXfIndex(const Cell* pCell)
 {
     return static_cast<uint16_t>(WorkbookGlobals::FIRST_CELL_XF_INDEX +
-                                 pCell->GetImplementation()->m_nStyleIndex);
+                                 pCell->GetImplementation()->GetStyleIndex());
 }
 
 const uint32_t ROWS_PER_BLOCK = 32;

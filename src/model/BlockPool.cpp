@@ -82,13 +82,14 @@ void BlockPool::AddChunk()
     // Chunks double in size so small worksheets stay small and large ones
     // need few allocations.
     const size_t nNumBlock = m_nNextChunkBlocks;
+    const size_t nChunkSize = nNumBlock * m_nBlockSize;
     // Room first, so that recording the new chunk cannot throw and leak it.
     m_pChunkVector.reserve(m_pChunkVector.size() + 1);
-    m_pUnused = static_cast<unsigned char*>(::operator new(nNumBlock* m_nBlockSize));
+    m_pUnused = static_cast<unsigned char*>(::operator new(nChunkSize));
     m_pChunkVector.push_back(m_pUnused);
     m_nNumUnusedBlock = nNumBlock;
     m_nNextChunkBlocks = std::min(nNumBlock * 2, m_nMaxChunkBlocks);
-    LK_POISON(m_pUnused, nNumBlock * m_nBlockSize);
+    LK_POISON(m_pUnused, nChunkSize);
 }
 
 }  // namespace Ledgerkite

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "model/ReportAssertFailure.h"
+#include "model/Worksheet.h"
 
 namespace Ledgerkite {
 
 namespace {
-
-// Columns 0-255: no row holds more cells.
-const size_t NUM_COLUMN = 256;
 
 // Entries are packed, so their cell pointer may be misaligned: it is copied
 // out by value, never bound to a reference (as push_back would bind it).
@@ -107,7 +105,7 @@ void CellTable::ReserveRow(uint16_t nRow, size_t nNumCell)
 {
     if (nRow >= m_rowVector.size())
         m_rowVector.resize(static_cast<size_t>(nRow) + 1);
-    m_rowVector[nRow].reserve(std::min<size_t>(nNumCell, NUM_COLUMN));
+    m_rowVector[nRow].reserve(std::min<size_t>(nNumCell, Worksheet::NUM_COLUMN));
 }
 
 std::vector<Cell*> CellTable::InsertColumn(uint16_t nColumn, uint16_t nLastColumn)

@@ -25,6 +25,7 @@ public:
         uint16_t nColumn;
     };
 #pragma pack(pop)
+    static_assert(sizeof(Entry) == 10, "a cell's entry takes 10 bytes");
     typedef std::vector<Entry> Row;
 
     struct Item {

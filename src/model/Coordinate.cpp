@@ -9,7 +9,6 @@ namespace Ledgerkite {
 namespace {
 
 const uint32_t NUM_LETTER = 26;
-const uint32_t NUM_COLUMN = Worksheet::MAX_COLUMN + 1;
 const uint32_t NUM_ROW = Worksheet::MAX_ROW + 1;
 
 // Value of one digit of a column name (A = 1 ... Z = 26, either case) or of
@@ -88,8 +87,8 @@ Coordinate* ParseCoordinate(const std::string& sText)
 {
     size_t nPosition = 0;
     const bool bXRelative = ReadRelative(sText, nPosition);
-    const uint32_t nColumn = ReadNumber(sText, nPosition, LetterDigit, NUM_LETTER, NUM_COLUMN);
-    if (nColumn < 1 || nColumn > NUM_COLUMN)
+    const uint32_t nColumn = ReadNumber(sText, nPosition, LetterDigit, NUM_LETTER, Worksheet::NUM_COLUMN);
+    if (nColumn < 1 || nColumn > Worksheet::NUM_COLUMN)
         return nullptr;
     const bool bYRelative = ReadRelative(sText, nPosition);
     const uint32_t nRow = ReadNumber(sText, nPosition, DecimalDigit, 10, NUM_ROW);

@@ -15,6 +15,8 @@ class WorksheetImplementation;
 class Worksheet {
 public:
     static constexpr uint16_t MAX_COLUMN = 255;
+    // Columns 0-255: no row holds more cells.
+    static constexpr uint32_t NUM_COLUMN = MAX_COLUMN + 1;
     static constexpr uint16_t MAX_ROW = 65535;
     static constexpr uint16_t DEFAULT_COLUMN_WIDTH = 64;
     static constexpr uint16_t DEFAULT_ROW_HEIGHT = 20;

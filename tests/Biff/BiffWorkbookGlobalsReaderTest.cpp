@@ -71,14 +71,6 @@ std::vector<uint8_t> FontsAndStyleXfs()
     return bytes;
 }
 
-std::string ColourText(const Color* pColour)
-{
-    if (pColour == nullptr)
-        return "none";
-    return std::to_string(pColour->GetRed()) + "," + std::to_string(pColour->GetGreen()) + "," +
-           std::to_string(pColour->GetBlue());
-}
-
 }  // namespace
 
 TEST(BiffWorkbookGlobalsReader, CellXfsFromFifteenOnMakeTheStyles)

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,22 +12,11 @@ using namespace Ledgerkite;
 
 namespace {
 
-std::string ToHex(const uint8_t* pDigest)
-{
-    static const char DIGITS[] = "0123456789abcdef";
-    std::string sHex;
-    for (uint32_t i = 0; i < MD4_DIGEST_SIZE; ++i) {
-        sHex += DIGITS[pDigest[i] >> 4];
-        sHex += DIGITS[pDigest[i] & 0xF];
-    }
-    return sHex;
-}
-
 std::string Md4Hex(const std::vector<uint8_t>& bytes)
 {
     uint8_t digest[MD4_DIGEST_SIZE];
     ComputeMd4(bytes.data(), static_cast<uint32_t>(bytes.size()), digest);
-    return ToHex(digest);
+    return TestSupport::HexDigits(digest, MD4_DIGEST_SIZE);
 }
 
 std::vector<uint8_t> Bytes(const std::string& sText)
@@ -39,16 +27,10 @@ std::vector<uint8_t> Bytes(const std::string& sText)
 // The digest OpenSSL computes for a file, as lower-case hex.
 std::string OpenSslMd4Hex(const std::string& sPath)
 {
-    const std::string sCommand = "openssl dgst -md4 -provider legacy -provider default -r '" + sPath + "'";
-    FILE* pPipe = popen(sCommand.c_str(), "r");
-    EXPECT_NE(pPipe, nullptr);
-    if (pPipe == nullptr)
-        return "";
-    char szLine[256] = {0};
-    const bool bRead = fgets(szLine, sizeof(szLine), pPipe) != nullptr;
-    EXPECT_EQ(pclose(pPipe), 0);
-    EXPECT_TRUE(bRead);
-    return std::string(szLine).substr(0, 2 * MD4_DIGEST_SIZE);
+    const std::string sOutput = TestSupport::RunProgram(
+        {"openssl", "dgst", "-md4", "-provider", "legacy", "-provider", "default", "-r", sPath});
+    EXPECT_FALSE(sOutput.empty());
+    return sOutput.substr(0, 2 * MD4_DIGEST_SIZE);
 }
 
 std::vector<uint8_t> Pattern(size_t nSize)
@@ -117,7 +99,7 @@ TEST(Md4, PiecewiseUpdatesGiveTheOneCallDigest)
         }
         uint8_t digest[MD4_DIGEST_SIZE];
         Md4Final(digest, &context);
-        EXPECT_EQ(ToHex(digest), Md4Hex(bytes)) << "pieces of " << nPiece;
+        EXPECT_EQ(TestSupport::HexDigits(digest, MD4_DIGEST_SIZE), Md4Hex(bytes)) << "pieces of " << nPiece;
         EXPECT_EQ(context.nState[0], 0u);
     }
 }

@@ -1,16 +1,11 @@
 #include "OracleTools.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "TestSupport.h"
 
@@ -137,62 +132,11 @@ const Fact* Facts::Cell(int nSheet, int nRow, int nColumn) const
         {{"sheet", std::to_string(nSheet)}, {"row", std::to_string(nRow)}, {"col", std::to_string(nColumn)}});
 }
 
-std::string Run(const std::vector<std::string>& command)
-{
-    const std::string sErrorPath = UniqueTemporaryPath(".stderr");
-    const int nErrorFd = open(sErrorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int pipeFds[2];
-    if (nErrorFd < 0 || pipe(pipeFds) != 0)
-        throw std::runtime_error("cannot set up a child's output");
-    std::vector<char*> argv;
-    for (const std::string& sArgument : command)
-        argv.push_back(const_cast<char*>(sArgument.c_str()));
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        dup2(nErrorFd, STDERR_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        close(nErrorFd);
-        execvp(argv[0], argv.data());
-        dprintf(STDERR_FILENO, "cannot run %s: %s\n", argv[0], std::strerror(errno));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    close(nErrorFd);
-    std::string sOutput;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t nRead = read(pipeFds[0], buffer, sizeof(buffer));
-        if (nRead > 0)
-            sOutput.append(buffer, static_cast<size_t>(nRead));
-        else if (nRead == 0 || errno != EINTR)
-            break;
-    }
-    close(pipeFds[0]);
-    int nStatus = 0;
-    while (waitpid(pid, &nStatus, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0) {
-        std::string sCommand;
-        for (const std::string& sArgument : command)
-            sCommand += sArgument + " ";
-        const std::vector<uint8_t> error = TestSupport::ReadFile(sErrorPath);
-        ADD_FAILURE() << sCommand << "\nexit status " << nStatus << "\n"
-                      << std::string(error.begin(), error.end());
-    }
-    return sOutput;
-}
-
 Facts PoiDump(const std::string& sPath)
 {
     std::vector<std::string> command = PoiCommand("dump");
     command.push_back(sPath);
-    return Facts(Run(command));
+    return Facts(TestSupport::RunProgram(command));
 }
 
 void PoiWriteSample(const std::string& sPath, const std::string& sPngPath, const std::string& sJpegPath)
@@ -203,7 +147,7 @@ void PoiWriteSample(const std::string& sPath, const std::string& sPngPath, const
         command.push_back(sPngPath);
         command.push_back(sJpegPath);
     }
-    Run(command);
+    TestSupport::RunProgram(command);
 }
 
 void PoiWritePictures(const std::string& sPath,
@@ -220,29 +164,29 @@ void PoiWritePictures(const std::string& sPath,
 
 Facts LibreOfficeCsv(const std::string& sPath)
 {
-    return Facts(Run({QUILLMARSH_PYTHON, OfficeTool(), "csv", sPath}));
+    return Facts(TestSupport::RunProgram({QUILLMARSH_PYTHON, OfficeTool(), "csv", sPath}));
 }
 
 Facts LibreOfficeFods(const std::string& sPath)
 {
-    return Facts(Run({QUILLMARSH_PYTHON, OfficeTool(), "fods", sPath}));
+    return Facts(TestSupport::RunProgram({QUILLMARSH_PYTHON, OfficeTool(), "fods", sPath}));
 }
 
 void LibreOfficeConvert(const std::string& sFilter, const std::string& sSource, const std::string& sTarget)
 {
-    Run({QUILLMARSH_PYTHON, OfficeTool(), "convert", sFilter, sSource, sTarget});
+    TestSupport::RunProgram({QUILLMARSH_PYTHON, OfficeTool(), "convert", sFilter, sSource, sTarget});
 }
 
 void SsConvert(const std::string& sSource, const std::string& sTarget)
 {
-    Run({QUILLMARSH_PYTHON, OfficeTool(), "ssconvert", sSource, sTarget});
+    TestSupport::RunProgram({QUILLMARSH_PYTHON, OfficeTool(), "ssconvert", sSource, sTarget});
 }
 
 std::string Sha256(const std::vector<uint8_t>& data)
 {
     const std::string sPath = UniqueTemporaryPath(".bin");
     TestSupport::WriteFile(sPath, data);
-    const std::string sOutput = Run({"sha256sum", sPath});
+    const std::string sOutput = TestSupport::RunProgram({"sha256sum", sPath});
     return sOutput.substr(0, sOutput.find(' '));
 }
 

@@ -76,8 +76,4 @@ void SsConvert(const std::string& sSource, const std::string& sTarget);
 // Lower-case hex SHA-256 of the bytes, the form the listings give picture bytes in.
 std::string Sha256(const std::vector<uint8_t>& data);
 
-// Runs a program with arguments (no shell) and returns its standard output;
-// a non-zero exit fails the test with the program's standard error.
-std::string Run(const std::vector<std::string>& command);
-
 }  // namespace OracleTools

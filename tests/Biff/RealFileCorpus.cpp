@@ -48,7 +48,7 @@ void Write(const std::string& sName, const std::string& sPath)
         TestSupport::RunPythonTool("corpus_craft.py", {Path("xlwt"), sPath});
     } else if (sName == "writeexcel") {
         const auto [sPng, sJpeg] = PictureFiles();
-        OracleTools::Run({"perl", TOOLS + "corpus_writeexcel.pl", sPath, sPng, sJpeg});
+        TestSupport::RunProgram({"perl", TOOLS + "corpus_writeexcel.pl", sPath, sPng, sJpeg});
     } else if (sName == "libreoffice") {
         const std::string sFods = CorpusPath("document.fods");
         TestSupport::RunPythonTool("corpus_fods.py", {sFods});

@@ -95,10 +95,8 @@ std::string ColourText(const Color* pColor)
 {
     if (pColor == nullptr)
         return "-";
-    char buffer[8];
-    std::snprintf(buffer, sizeof(buffer), "%02x%02x%02x", pColor->GetRed(), pColor->GetGreen(),
-                  pColor->GetBlue());
-    return buffer;
+    const uint8_t rgb[] = {pColor->GetRed(), pColor->GetGreen(), pColor->GetBlue()};
+    return TestSupport::HexDigits(rgb, sizeof(rgb));
 }
 
 // Font heights are twips; the model keeps whole pixels within its size range.

@@ -21,14 +21,6 @@ using namespace TestSupport;
 
 namespace {
 
-std::string ColourText(const Color* pColour)
-{
-    return pColour == nullptr
-               ? "none"
-               : std::to_string(pColour->GetRed()) + "," + std::to_string(pColour->GetGreen()) + "," +
-                     std::to_string(pColour->GetBlue());
-}
-
 std::string StyleText(const Style* pStyle)
 {
     return std::string(pStyle->GetFont()) + " " + std::to_string(pStyle->GetSize()) +

@@ -100,9 +100,9 @@ bool UseDecimalCommaLocale()
 {
     const std::string sDirectory = TestSupport::TemporaryPath("locales");
     std::filesystem::create_directories(sDirectory);
-    const std::string sCommand =
-        "localedef -i de_DE -f UTF-8 '" + sDirectory + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(sCommand.c_str()) != 0)
+    if (!TestSupport::RunProgramAndWait(
+             {"localedef", "-i", "de_DE", "-f", "UTF-8", sDirectory + "/de_DE.UTF-8"})
+             .Succeeded())
         return false;
     setenv("LOCPATH", sDirectory.c_str(), 1);
     return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;

@@ -82,29 +82,14 @@ protected:
 
 TEST_F(FormulaRoundTrip, TextKeepsItsMeaning)
 {
+    // clang-format off
     const std::vector<std::string> texts = {
-        "=1+2*3",
-        "=(1+2)*(3+4)",
-        "=SUM(A1:B20)*2",
-        "=IF(A1>0,'Q1 Results'!B3,\"x\")",
-        "=SUM('Q1 Results:S2'!A1:C9)",
-        "='A-B'!A1-'Bob''s'!$C$4",
-        "='S2'!A1&\"a\"\"b\"",
-        "=ROUND(A1,-2)",
-        "=A1*1e+06-1.5e-07",
-        "=3.14159265*A1",
-        "=1 + 2 +\n3",
-        "=SUM( 1 , 2 )",
-        "=IF(A1<>B1,TRUE(),FALSE)",
-        "=A1>=1",
-        "=-0.5--2",
-        "=CONCATENATE(\"(\",\")\")",
-        "=NOW()",
-        "=ABS(ABS(ABS(-1)))",
-        "=((1))",
-        "=INDEX(A1:B2,1,2)+0.1",
-        "=SUM('C,D(1)\"'!A1,1)",
+        "=1+2*3", "=(1+2)*(3+4)", "=SUM(A1:B20)*2", "=IF(A1>0,'Q1 Results'!B3,\"x\")", "=SUM('Q1 Results:S2'!A1:C9)",
+        "='A-B'!A1-'Bob''s'!$C$4", "='S2'!A1&\"a\"\"b\"", "=ROUND(A1,-2)", "=A1*1e+06-1.5e-07", "=3.14159265*A1",
+        "=1 + 2 +\n3", "=SUM( 1 , 2 )", "=IF(A1<>B1,TRUE(),FALSE)", "=A1>=1", "=-0.5--2", "=CONCATENATE(\"(\",\")\")",
+        "=NOW()", "=ABS(ABS(ABS(-1)))", "=((1))", "=INDEX(A1:B2,1,2)+0.1", "=SUM('C,D(1)\"'!A1,1)",
     };
+    // clang-format on
     for (const std::string& sText : texts)
         ExpectRoundTrip(Formula(sText, m_pContext), sText);
 }
@@ -183,51 +168,19 @@ private:
     void AddOperand()
     {
         AddBlanks();
+        // clang-format off
         switch (m_random() % 9) {
-        case 0:
-            m_bytes.push_back(0x1E);
-            Add16(Random16());
-            break;
-        case 1:
-            AddNumber();
-            break;
-        case 2:
-            AddNumber();
-            m_bytes.push_back(0x13);
-            break;  // a negative constant
-        case 3:
-            Add({0x17, 3, 0, 'a', '"', m_random() % 2 ? uint8_t(',') : uint8_t('(')});
-            break;
-        case 4:
-            Add({0x1D, static_cast<uint8_t>(m_random() % 2)});
-            break;
-        case 5:
-            m_bytes.push_back(0x44);
-            Add16(Random16());
-            Add16(RandomColumnWord());
-            break;
-        case 6:
-            m_bytes.push_back(0x25);
-            Add16(Random16());
-            Add16(Random16());
-            Add16(RandomColumnWord());
-            Add16(RandomColumnWord());
-            break;
-        case 7:
-            m_bytes.push_back(0x5A);
-            Add16(RandomIxti());
-            Add16(Random16());
-            Add16(RandomColumnWord());
-            break;
-        default:
-            m_bytes.push_back(0x3B);
-            Add16(RandomIxti());
-            Add16(Random16());
-            Add16(Random16());
-            Add16(RandomColumnWord());
-            Add16(RandomColumnWord());
-            break;
+        case 0: m_bytes.push_back(0x1E); Add16(Random16()); break;
+        case 1: AddNumber(); break;
+        case 2: AddNumber(); m_bytes.push_back(0x13); break;  // a negative constant
+        case 3: Add({0x17, 3, 0, 'a', '"', m_random() % 2 ? uint8_t(',') : uint8_t('(')}); break;
+        case 4: Add({0x1D, static_cast<uint8_t>(m_random() % 2)}); break;
+        case 5: m_bytes.push_back(0x44); Add16(Random16()); Add16(RandomColumnWord()); break;
+        case 6: m_bytes.push_back(0x25); Add16(Random16()); Add16(Random16()); Add16(RandomColumnWord()); Add16(RandomColumnWord()); break;
+        case 7: m_bytes.push_back(0x5A); Add16(RandomIxti()); Add16(Random16()); Add16(RandomColumnWord()); break;
+        default: m_bytes.push_back(0x3B); Add16(RandomIxti()); Add16(Random16()); Add16(Random16()); Add16(RandomColumnWord()); Add16(RandomColumnWord()); break;
         }
+        // clang-format on
     }
 
     void AddCall(int nDepth)
@@ -298,45 +251,13 @@ TEST_F(FormulaRoundTrip, RandomListsOfOtherProgramsKeepTheirMeaning)
 // through a print and a parse, and settles after that.
 TEST_F(FormulaRoundTrip, RandomTextOfOneValueKeepsItsMeaning)
 {
+    // clang-format off
     static const std::vector<std::string> PIECES = {
-        "1",
-        "2.5",
-        "-",
-        "+",
-        "*",
-        "/",
-        "^",
-        "&",
-        "<",
-        ">",
-        "=",
-        "<>",
-        ",",
-        "(",
-        ")",
-        " ",
-        "\n",
-        "\"",
-        "'",
-        "A1",
-        "$B$2",
-        ":",
-        "'Q1 Results'!",
-        "S2!",
-        "SUM(",
-        "IF(",
-        "ABS(",
-        "TRUE",
-        "TRUE(",
-        "FALSE",
-        "PI()",
-        "x",
-        "e",
-        "1e+06",
-        "1.5e-7",
-        "70000",
-        "-3",
+        "1", "2.5", "-", "+", "*", "/", "^", "&", "<", ">", "=", "<>", ",", "(", ")", " ", "\n", "\"", "'",
+        "A1", "$B$2", ":", "'Q1 Results'!", "S2!", "SUM(", "IF(", "ABS(", "TRUE", "TRUE(", "FALSE", "PI()", "x",
+        "e", "1e+06", "1.5e-7", "70000", "-3",
     };
+    // clang-format on
     std::mt19937 random(2612);
     int nReadable = 0;
     for (int nRun = 0; nRun < 200000 && !HasFailure(); ++nRun) {

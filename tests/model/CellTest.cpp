@@ -103,43 +103,26 @@ TEST_F(CellInWorksheet, EqualsComparesTypeAndTheValueItShows)
         void (*pFillB)(Cell*);
         bool bEqual;
     };
+    // clang-format off
     const Case cases[] = {
         {"two new cells", [](Cell*) {}, [](Cell*) {}, true},
         {"equal numbers", [](Cell* p) { p->SetFloat(1.0); }, [](Cell* p) { p->SetFloat(1.0); }, true},
         {"different numbers", [](Cell* p) { p->SetFloat(1.0); }, [](Cell* p) { p->SetFloat(2.0); }, false},
-        {"NaN", [](Cell* p) { p->SetFloat(std::nan("")); }, [](Cell* p) { p->SetFloat(std::nan("")); },
-         false},
+        {"NaN", [](Cell* p) { p->SetFloat(std::nan("")); }, [](Cell* p) { p->SetFloat(std::nan("")); }, false},
         {"equal text", [](Cell* p) { p->SetString("a"); }, [](Cell* p) { p->SetString("a"); }, true},
         {"different text", [](Cell* p) { p->SetString("a"); }, [](Cell* p) { p->SetString("A"); }, false},
         {"equal booleans", [](Cell* p) { p->SetBoolean(true); }, [](Cell* p) { p->SetBoolean(true); }, true},
-        {"different booleans", [](Cell* p) { p->SetBoolean(true); }, [](Cell* p) { p->SetBoolean(false); },
-         false},
+        {"different booleans", [](Cell* p) { p->SetBoolean(true); }, [](Cell* p) { p->SetBoolean(false); }, false},
         {"different types", [](Cell* p) { p->SetFloat(0.0); }, [](Cell*) {}, false},
-        {"text left over under a number",
-         [](Cell* p) {
-             p->SetString("x");
-             p->SetFloat(1.0);
-         },
+        {"text left over under a number", [](Cell* p) { p->SetString("x"); p->SetFloat(1.0); },
          [](Cell* p) { p->SetFloat(1.0); }, true},
-        {"number left over under text",
-         [](Cell* p) {
-             p->SetFloat(5.0);
-             p->SetString("x");
-         },
+        {"number left over under text", [](Cell* p) { p->SetFloat(5.0); p->SetString("x"); },
          [](Cell* p) { p->SetString("x"); }, true},
-        {"boolean left over under a number",
-         [](Cell* p) {
-             p->SetBoolean(true);
-             p->SetFloat(1.0);
-         },
+        {"boolean left over under a number", [](Cell* p) { p->SetBoolean(true); p->SetFloat(1.0); },
          [](Cell* p) { p->SetFloat(1.0); }, true},
-        {"text left over after Clear",
-         [](Cell* p) {
-             p->SetString("x");
-             p->Clear();
-         },
-         [](Cell*) {}, true},
+        {"text left over after Clear", [](Cell* p) { p->SetString("x"); p->Clear(); }, [](Cell*) {}, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Cell* pA = NewCell();
         Cell* pB = NewCell();

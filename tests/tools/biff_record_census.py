@@ -7,35 +7,23 @@ substream depth (1 for the records of a top-level substream, 2 inside an
 embedded chart), sorted, then "padding N" with the number of bytes after the
 last top-level EOF (all of them zero, or the script fails).
 """
-import struct
 import sys
 
 import olefile
 
-BOF = 0x0809
-EOF = 0x000A
+from biff_records import EOF, substream_records
 
 
 def main():
     with olefile.OleFileIO(sys.argv[1]) as ole:
         data = ole.openstream("Workbook").read()
     counts = {}
-    depth = 0
-    offset = 0
     end_of_last = None
-    while offset + 4 <= len(data):
-        kind, size = struct.unpack_from("<HH", data, offset)
-        if depth == 0 and kind != BOF:
-            break
-        if kind == BOF:
-            depth += 1
-        key = (kind, depth)
+    for depth, record in substream_records(data):
+        key = (record.type, depth)
         counts[key] = counts.get(key, 0) + 1
-        if kind == EOF:
-            depth -= 1
-        offset += 4 + size
-        if depth == 0:
-            end_of_last = offset
+        if record.type == EOF and depth == 1:
+            end_of_last = record.end
     tail = data[end_of_last:]
     if any(tail):
         sys.exit("non-zero bytes after the last EOF")

@@ -14,16 +14,14 @@
       globals keep xlwt's shared strings (index 0 is "abc") and XF records
       (0 to 20).
 """
-import struct
 import sys
 
 import xlrd
 import xlwt
 from xlwt.CompoundDoc import XlsDoc
 
+from biff_records import BOF, physical_records
 from xlrd_sheet_lines import cell_and_size_lines
-
-TYPE_BOF = 0x0809
 
 
 def make_workbook():
@@ -50,17 +48,9 @@ def make_workbook():
     return workbook
 
 
-def records(stream):
-    offset = 0
-    while offset + 4 <= len(stream):
-        record_type, size = struct.unpack_from("<HH", stream, offset)
-        yield offset, record_type
-        offset += 4 + size
-
-
 def splice(stream, worksheet):
     """The stream with everything from its second BOF record on replaced."""
-    bofs = [offset for offset, record_type in records(stream) if record_type == TYPE_BOF]
+    bofs = [record.offset for record in physical_records(stream) if record.type == BOF]
     if len(bofs) != 2:
         sys.exit("expected one worksheet, found %d substreams" % len(bofs))
     return stream[:bofs[1]] + worksheet

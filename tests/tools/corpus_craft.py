@@ -17,8 +17,9 @@ import sys
 
 import olefile
 
-BOF, EOF, BOUNDSHEET = 0x0809, 0x000A, 0x0085
-FORMULA, SHRFMLA, STRING, LABEL, RSTRING, BOOLERR = 0x0006, 0x04BC, 0x0207, 0x0204, 0x00D6, 0x0205
+from biff_records import BOF, BOUNDSHEET, FORMULA, HEADER_SIZE, record_bytes, substream_records
+
+SHRFMLA, STRING, LABEL, RSTRING, BOOLERR = 0x04BC, 0x0207, 0x0204, 0x00D6, 0x0205
 XF_DEFAULT = 0x0F
 
 
@@ -68,17 +69,7 @@ def crafted_records():
 
 
 def read_records(data):
-    records = []
-    offset = 0
-    depth = 0
-    while offset + 4 <= len(data):
-        kind, size = struct.unpack_from("<HH", data, offset)
-        if depth == 0 and kind != BOF:
-            break
-        records.append((kind, bytes(data[offset + 4:offset + 4 + size])))
-        depth += {BOF: 1, EOF: -1}.get(kind, 0)
-        offset += 4 + size
-    return records
+    return [(record.type, record.data) for _, record in substream_records(data)]
 
 
 def craft(records):
@@ -96,15 +87,15 @@ def write_records(records, size):
     for kind, data in records:
         if kind == BOF:
             positions.append(len(stream))
-        stream += struct.pack("<HH", kind, len(data)) + data
+        stream += record_bytes(kind, data)
     # The worksheets follow the globals in BOUNDSHEET order.
     sheet = 1
     offset = 0
     for kind, data in records:
         if kind == BOUNDSHEET:
-            struct.pack_into("<I", stream, offset + 4, positions[sheet])
+            struct.pack_into("<I", stream, offset + HEADER_SIZE, positions[sheet])
             sheet += 1
-        offset += 4 + len(data)
+        offset += HEADER_SIZE + len(data)
     if len(stream) > size:
         sys.exit("the crafted records do not fit in the padding")
     return bytes(stream) + bytes(size - len(stream))

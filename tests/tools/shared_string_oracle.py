@@ -22,10 +22,7 @@ import xlrd
 import xlwt
 from xlwt.CompoundDoc import XlsDoc
 
-TYPE_BOUNDSHEET = 0x0085
-TYPE_SST = 0x00FC
-TYPE_EXTSST = 0x00FF
-TYPE_CONTINUE = 0x003C
+from biff_records import BOUNDSHEET, CONTINUE, EXTSST, HEADER_SIZE, SST, physical_records
 
 
 def read_strings(path):
@@ -41,28 +38,20 @@ def make_workbook(strings):
     return workbook
 
 
-def records(stream):
-    offset = 0
-    while offset + 4 <= len(stream):
-        record_type, size = struct.unpack_from("<HH", stream, offset)
-        yield offset, record_type, stream[offset:offset + 4 + size]
-        offset += 4 + size
-
-
 def splice(stream, table):
     """The stream with its SST, CONTINUE-of-SST and EXTSST records replaced by table."""
     pieces = []
     inserted = False
     in_sst = False
-    for _, record_type, record in records(stream):
-        if record_type == TYPE_SST or (in_sst and record_type in (TYPE_CONTINUE, TYPE_EXTSST)):
-            in_sst = record_type != TYPE_EXTSST
+    for record in physical_records(stream):
+        if record.type == SST or (in_sst and record.type in (CONTINUE, EXTSST)):
+            in_sst = record.type != EXTSST
             if not inserted:
                 pieces.append(table)
                 inserted = True
             continue
         in_sst = False
-        pieces.append(record)
+        pieces.append(stream[record.offset:record.end])
     if not inserted:
         sys.exit("the workbook has no SST record")
     return b"".join(pieces)
@@ -71,11 +60,11 @@ def splice(stream, table):
 def check_extsst(table, strings):
     piece_starts = set()
     extsst = None
-    for offset, record_type, record in records(table):
-        if record_type in (TYPE_SST, TYPE_CONTINUE):
-            piece_starts.add(offset)
-        elif record_type == TYPE_EXTSST:
-            extsst = record[4:]
+    for record in physical_records(table):
+        if record.type in (SST, CONTINUE):
+            piece_starts.add(record.offset)
+        elif record.type == EXTSST:
+            extsst = record.data
     if extsst is None:
         sys.exit("the records hold no EXTSST")
     (per_bucket,) = struct.unpack_from("<H", extsst, 0)
@@ -93,10 +82,10 @@ def check_extsst(table, strings):
 
 def move_sheets(stream, delta):
     result = bytearray(stream)
-    for offset, record_type, _ in records(stream):
-        if record_type == TYPE_BOUNDSHEET:
-            (position,) = struct.unpack_from("<I", result, offset + 4)
-            struct.pack_into("<I", result, offset + 4, position + delta)
+    for record in physical_records(stream):
+        if record.type == BOUNDSHEET:
+            (position,) = struct.unpack_from("<I", record.data, 0)
+            struct.pack_into("<I", result, record.offset + HEADER_SIZE, position + delta)
     return bytes(result)
 
 

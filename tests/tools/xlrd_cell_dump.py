@@ -25,24 +25,16 @@ import sys
 import olefile
 import xlrd
 
-BOF, EOF, FORMULA = 0x0809, 0x000A, 0x0006
+from biff_records import EOF, FORMULA, substream_records
 
 
 def formula_cells(data, position):
     """Row and column of every FORMULA record at the top level of the substream at position."""
     cells = set()
-    depth = 0
-    offset = position
-    while offset + 4 <= len(data):
-        kind, size = struct.unpack_from("<HH", data, offset)
-        if kind == BOF:
-            depth += 1
-        elif kind == EOF:
-            depth -= 1
-        elif kind == FORMULA and depth == 1 and size >= 4:
-            cells.add(struct.unpack_from("<HH", data, offset + 4))
-        offset += 4 + size
-        if depth == 0:
+    for depth, record in substream_records(data, position):
+        if record.type == FORMULA and depth == 1 and record.size >= 4:
+            cells.add(struct.unpack_from("<HH", record.data, 0))
+        if record.type == EOF and depth == 1:
             break
     return cells
 

@@ -24,41 +24,27 @@ import sys
 import olefile
 import xlrd
 
+from biff_records import BOF, BOUNDSHEET, CONTINUE, EXTSST, SST, physical_records
 from xlrd_sheet_lines import cell_and_size_lines
 
-TYPE_BOF = 0x0809
-TYPE_CONTINUE = 0x003C
 TYPE_MSODRAWINGGROUP = 0x00EB
-TYPE_BOUNDSHEET = 0x0085
-TYPE_SST = 0x00FC
-TYPE_EXTSST = 0x00FF
 TYPE_XF = 0x00E0
 TYPE_XFCRC = 0x087C
 
 
-def physical_records(stream):
-    offset = 0
-    while offset + 4 <= len(stream):
-        record_type, size = struct.unpack_from("<HH", stream, offset)
-        yield offset, record_type, stream[offset + 4:offset + 4 + size]
-        offset += 4 + size
-    yield offset, None, None
-
-
 def logical_records(stream):
-    """[(type, [(offset, data), ...])] with continuations joined to their record."""
+    """[(type, [(offset, data), ...])] with continuations joined to their
+    record, and where the walk ended."""
     result = []
     end = 0
-    for offset, record_type, data in physical_records(stream):
-        if record_type is None:
-            end = offset
-            break
-        joins = record_type == TYPE_CONTINUE or (
-            record_type == TYPE_MSODRAWINGGROUP and result and result[-1][0] == TYPE_MSODRAWINGGROUP)
+    for record in physical_records(stream):
+        end = record.end
+        joins = record.type == CONTINUE or (
+            record.type == TYPE_MSODRAWINGGROUP and result and result[-1][0] == TYPE_MSODRAWINGGROUP)
         if joins and result:
-            result[-1][1].append((offset, data))
+            result[-1][1].append((record.offset, record.data))
         else:
-            result.append((record_type, [(offset, data)]))
+            result.append((record.type, [(record.offset, record.data)]))
     return result, end
 
 
@@ -148,16 +134,16 @@ def walk(path):
     sst = None
     for record_type, pieces in records:
         data = b"".join(data for _, data in pieces)
-        if record_type == TYPE_BOUNDSHEET:
+        if record_type == BOUNDSHEET:
             position = struct.unpack_from("<I", data, 0)[0]
             count, flags = data[6], data[7]
             name = data[8:8 + 2 * count].decode("utf-16-le") if flags & 1 else data[8:8 + count].decode("latin-1")
-            at_bof = stream[position:position + 2] == struct.pack("<H", TYPE_BOF) and \
+            at_bof = stream[position:position + 2] == struct.pack("<H", BOF) and \
                 stream[position + 6:position + 8] == struct.pack("<H", 0x0010)
             print("boundsheet %s %s" % (name, "at-bof" if at_bof else "not-at-bof"))
-        elif record_type == TYPE_SST:
+        elif record_type == SST:
             sst = string_positions(pieces)
-        elif record_type == TYPE_EXTSST:
+        elif record_type == EXTSST:
             per_bucket = struct.unpack_from("<H", data, 0)[0]
             buckets = (len(data) - 2) // 8
             good = sst is not None and per_bucket > 0

@@ -12,7 +12,7 @@ import sys
 import olefile
 import xlwt
 
-TYPE_FORMULA = 0x0006
+from biff_records import FORMULA, physical_records
 
 
 def main():
@@ -24,14 +24,10 @@ def main():
     stream = io.BytesIO()
     book.save(stream)
     data = olefile.OleFileIO(io.BytesIO(stream.getvalue())).openstream("Workbook").read()
-    position = 0
-    while position + 4 <= len(data):
-        record_type, size = struct.unpack_from("<HH", data, position)
-        body = data[position + 4:position + 4 + size]
-        if record_type == TYPE_FORMULA:
-            cce = struct.unpack_from("<H", body, 20)[0]
-            print(body[22:22 + cce].hex(" "))
-        position += 4 + size
+    for record in physical_records(data):
+        if record.type == FORMULA:
+            cce = struct.unpack_from("<H", record.data, 20)[0]
+            print(record.data[22:22 + cce].hex(" "))
 
 
 if __name__ == "__main__":

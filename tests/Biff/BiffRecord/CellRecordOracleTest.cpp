@@ -42,17 +42,6 @@ namespace {
 
 const uint32_t LAST_COLUMN = 255;
 
-std::string HexOf(const std::string& sText)
-{
-    std::string sHex;
-    char digits[3];
-    for (unsigned char c : sText) {
-        std::snprintf(digits, sizeof(digits), "%02x", c);
-        sHex += digits;
-    }
-    return sHex;
-}
-
 std::string NumberText(double fValue)
 {
     char text[32];
@@ -83,7 +72,8 @@ public:
         case BiffRecord::TYPE_LABELSST: {
             const LabelSstRecord record(header, pStream);
             ASSERT_TRUE(m_pTable);
-            AddCell(record, "text", HexOf(m_pTable->GetString(static_cast<int>(record.GetSstIndex()))));
+            AddCell(record, "text",
+                    TestSupport::HexDigits(m_pTable->GetString(static_cast<int>(record.GetSstIndex()))));
             break;
         }
         case BiffRecord::TYPE_BOOLERR: {

@@ -2,7 +2,6 @@
 // lays out are decoded by SstRecord, and the records SstRecord lays out are
 // read by xlrd inside an otherwise xlwt-made workbook.
 
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,14 +26,8 @@ const std::string GRINNING_FACE = "\xF0\x9F\x98\x80";
 std::string ToHexLines(const std::vector<std::string>& strings)
 {
     std::string sLines;
-    for (const std::string& sText : strings) {
-        char digits[3];
-        for (unsigned char c : sText) {
-            std::snprintf(digits, sizeof(digits), "%02x", c);
-            sLines += digits;
-        }
-        sLines += "\n";
-    }
+    for (const std::string& sText : strings)
+        sLines += TestSupport::HexDigits(sText) + "\n";
     return sLines;
 }
 

@@ -30,44 +30,30 @@ struct ReadCase {
     std::vector<std::string> expected;
 };
 
+// clang-format off
 const ReadCase READ_CASES[] = {
     {"8-bit characters widen to code units", "01 00 00 00 01 00 00 00 01 00 00 E9", {}, {"\xC3\xA9"}},
     {"16-bit characters", "02 00 00 00 02 00 00 00 02 00 01 41 00 E9 00 01 00 00 5A", {}, {"A\xC3\xA9", "Z"}},
     {"formatting runs are skipped",
-     "02 00 00 00 02 00 00 00 01 00 08 02 00 61 01 00 02 00 03 00 04 00 01 00 00 62",
-     {},
-     {"a", "b"}},
+     "02 00 00 00 02 00 00 00 01 00 08 02 00 61 01 00 02 00 03 00 04 00 01 00 00 62", {}, {"a", "b"}},
     {"a continued piece switches to 8-bit characters",
-     "01 00 00 00 01 00 00 00 03 00 01 61 00 00 62 63",
-     {13},
-     {"abc"}},
+     "01 00 00 00 01 00 00 00 03 00 01 61 00 00 62 63", {13}, {"abc"}},
     {"a continued piece switches to 16-bit characters",
-     "01 00 00 00 01 00 00 00 03 00 00 61 01 62 00 63 00",
-     {12},
-     {"abc"}},
+     "01 00 00 00 01 00 00 00 03 00 00 61 01 62 00 63 00", {12}, {"abc"}},
     {"a header ending a piece is followed by the grbit byte",
-     "01 00 00 00 01 00 00 00 02 00 01 01 78 00 79 00",
-     {11},
-     {"xy"}},
+     "01 00 00 00 01 00 00 00 02 00 01 01 78 00 79 00", {11}, {"xy"}},
     {"a string may begin a piece without a grbit byte",
-     "02 00 00 00 02 00 00 00 01 00 01 61 00 01 00 01 62 00",
-     {13},
-     {"a", "b"}},
+     "02 00 00 00 02 00 00 00 01 00 01 61 00 01 00 01 62 00", {13}, {"a", "b"}},
     {"a surrogate pair split over two pieces reads as one character",
-     "01 00 00 00 01 00 00 00 02 00 01 3D D8 01 00 DE",
-     {13},
-     {"\xF0\x9F\x98\x80"}},
+     "01 00 00 00 01 00 00 00 02 00 01 3D D8 01 00 DE", {13}, {"\xF0\x9F\x98\x80"}},
     {"a piece of nothing but its grbit byte",
-     "01 00 00 00 01 00 00 00 02 00 01 61 00 00 01 62 00",
-     {13, 14},
-     {"ab"}},
+     "01 00 00 00 01 00 00 00 02 00 01 61 00 00 01 62 00", {13, 14}, {"ab"}},
     {"empty CONTINUE records between the pieces",
-     "01 00 00 00 01 00 00 00 02 00 01 61 00 01 62 00",
-     {13, 13, 13},
-     {"ab"}},
+     "01 00 00 00 01 00 00 00 02 00 01 61 00 01 62 00", {13, 13, 13}, {"ab"}},
     {"a count that is not positive gives no string", "00 00 00 00 FF FF FF FF 01 00 00 61", {}, {}},
     {"the empty string", "01 00 00 00 01 00 00 00 00 00 01", {}, {""}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -95,29 +81,22 @@ struct DamageCase {
     size_t nStringsBeforeDamage;
 };
 
+// clang-format off
 const DamageCase DAMAGE_CASES[] = {
     {"no room for the counts", "01 00 00 00 01 00", {}, "Holds(nOffset, nSize)", 0},
     {"fewer strings than counted", "05 00 00 00 05 00 00 00 01 00 00 61", {}, "Holds(nOffset, nSize)", 1},
     {"a header cut off", "01 00 00 00 01 00 00 00 01 00", {}, "Holds(nOffset, nSize)", 0},
     {"characters past the end", "01 00 00 00 01 00 00 00 04 00 01 61 00 62", {}, "nCount > 0", 0},
     {"a 16-bit character split by a piece boundary",
-     "01 00 00 00 01 00 00 00 02 00 01 61 00 62 01 00 63 00",
-     {14},
-     "nCount > 0",
-     0},
+     "01 00 00 00 01 00 00 00 02 00 01 61 00 62 01 00 63 00", {14}, "nCount > 0", 0},
     {"a grbit byte at the very end",
-     "01 00 00 00 01 00 00 00 02 00 01 61 00",
-     {13},
-     "Holds(nOffset, nSize)",
-     0},
+     "01 00 00 00 01 00 00 00 02 00 01 61 00", {13}, "Holds(nOffset, nSize)", 0},
     {"a run count cut off", "01 00 00 00 01 00 00 00 01 00 09 01", {}, "Holds(nOffset, nSize)", 0},
     {"runs past the end",
-     "01 00 00 00 01 00 00 00 01 00 09 02 00 01 00 00 00 00 00",
-     {},
-     "Holds(nOffset, nWidth)",
-     0},
+     "01 00 00 00 01 00 00 00 01 00 09 02 00 01 00 00 00 00 00", {}, "Holds(nOffset, nWidth)", 0},
     {"a phonetic block", "01 00 00 00 01 00 00 00 01 00 04 00 00 00 00 61", {}, "fExtSt == 0", 0},
 };
+// clang-format on
 
 }  // namespace
 

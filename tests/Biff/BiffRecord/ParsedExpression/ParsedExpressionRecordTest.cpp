@@ -117,26 +117,13 @@ TEST(ParsedExpressionRecord, ReadsEachPtg)
 
 TEST(ParsedExpressionRecord, RefusesPtgsCutOffByTheEnd)
 {
+    // clang-format off
     const std::vector<std::string> cutOff = {
-        "1F 00 00 00 00",
-        "17 05 01 41 00 42 00 43 00 44 00",
-        "17",
-        "17 02",
-        "17 02 00 61",
-        "1E 01",
-        "1D",
-        "44 00 00 00",
-        "25 00 00 00 00 00 00 00",
-        "3A 00 00 00 00 00",
-        "3B 00",
-        "41 01",
-        "42 01 04",
-        "19 40 00",
-        "19 02 00",
-        "19 04 00",
-        "19 04 01 00 00 00 00",
-        "19 04 FF FF",
+        "1F 00 00 00 00", "17 05 01 41 00 42 00 43 00 44 00", "17", "17 02", "17 02 00 61", "1E 01", "1D",
+        "44 00 00 00", "25 00 00 00 00 00 00 00", "3A 00 00 00 00 00", "3B 00", "41 01", "42 01 04", "19 40 00",
+        "19 02 00", "19 04 00", "19 04 01 00 00 00 00", "19 04 FF FF",
     };
+    // clang-format on
     for (const std::string& sBytes : cutOff) {
         // A copy of exactly the bytes given, so that the sanitizer sees any read past them.
         const std::vector<uint8_t> bytes = Hex(sBytes);
