@@ -159,7 +159,7 @@ void PoiWritePictures(const std::string& sPath,
         command.push_back(picture.first);
         command.push_back(picture.second);
     }
-    Run(command);
+    TestSupport::RunProgram(command);
 }
 
 Facts LibreOfficeCsv(const std::string& sPath)
