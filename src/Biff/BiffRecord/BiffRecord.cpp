@@ -112,11 +112,16 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRe
 
     if (m_header.nType == TYPE_CONTINUE)
         return;
-    uint8_t aNextHeader[BiffRecordHeader::SIZE_ON_DISK];
+    uint8_t aNextHeader[BiffRecordHeader::SIZE_ON_DISK] = {};
     while (pStream->Peek(sizeof(aNextHeader), aNextHeader)) {
         if (!AbsorbsAsContinuation(ByteView(aNextHeader, sizeof(aNextHeader)).GetUint16(0)))
             return;
+        const uint32_t nHeaderOffset = pStream->GetOffset();
         const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
+        // Past a failed check a header that cannot be read leaves the stream
+        // where it was: the same continuation must not be taken again and again.
+        if (!LK_CHECK(pStream->GetOffset() > nHeaderOffset))
+            return;
         uint32_t nChunkSize = continuation.nSize;
         if (!LK_CHECK_TEXT(nChunkSize <= GetStreamBytesLeft(pStream),
                            "continuation.nSize <= GetStreamBytesLeft(pStream)"))
