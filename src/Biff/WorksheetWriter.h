@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Biff/RecordDestroyer.h"
 #include "Biff/SheetAnchor.h"
 #include "model/CellTable.h"
 
@@ -37,7 +38,7 @@ public:
                                      uint16_t nHeight);
 
 private:
-    typedef std::vector<std::unique_ptr<BiffRecord>> RecordVector;
+    typedef std::vector<OwnedRecord<BiffRecord>> RecordVector;
 
     void WriteBof();
     void WriteDefaultColumnWidth();
@@ -53,8 +54,10 @@ private:
                     std::map<uint16_t, uint16_t>::const_iterator& height);
     // The record of the cell at the iterator, which moves past every cell the
     // record covers (a run of empty cells is one record).
-    BiffRecord* MakeCellRecord(CellTable::ConstIterator& cell, const CellTable::ConstIterator& end) const;
-    BiffRecord* MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const;
+    // Records made in the memory of the list they are to join.
+    OwnedRecord<BiffRecord> MakeCellRecord(CellTable::ConstIterator& cell,
+                                           const CellTable::ConstIterator& end) const;
+    OwnedRecord<BiffRecord> MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const;
     OfficeArtSpContainerRecord* MakePictureShape(const Picture* pPicture, uint32_t nShapeId) const;
 
     void AddRecords(RecordVector& records);
