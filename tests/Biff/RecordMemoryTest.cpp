@@ -25,6 +25,12 @@ using namespace Ledgerkite;
 
 namespace {
 
+#if defined(LK_ADDRESS_SANITIZER)
+const bool ADDRESS_SANITIZER = true;
+#else
+const bool ADDRESS_SANITIZER = false;
+#endif
+
 // A record that tells when it ends, in the order records end.
 class EndingRecord : public BiffRecord {
 public:
@@ -137,9 +143,8 @@ TEST(RecordMemory, AReadListTakesOverTheBofRecordAndItsMemory)
 
 TEST(RecordMemory, ASaveGivesItsRecordMemoryBackWhileALoadedWorkbookLives)
 {
-#if defined(LK_ADDRESS_SANITIZER)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
-#else
+    if (ADDRESS_SANITIZER)
+        GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
     Workbook written;
     FillCells(written.GetWorksheetByIndex(0), 100000);
     const std::string sPath = TestSupport::TemporaryPath("record-memory.xls");
@@ -158,5 +163,4 @@ TEST(RecordMemory, ASaveGivesItsRecordMemoryBackWhileALoadedWorkbookLives)
     const size_t nAfter = HeapBytesInUse();
     // Each save made some 100 000 records of 32 bytes and more.
     EXPECT_LT(nAfter, nBefore + 256 * 1024) << nBefore << " then " << nAfter;
-#endif
 }
