@@ -10,19 +10,23 @@
 
 namespace Ledgerkite {
 
-BiffRecordList::BiffRecordList() : m_pMemory(std::make_unique<RecordMemory>())
+BiffRecordList::BiffRecordList() : BiffRecordList(std::make_unique<RecordMemory>())
+{
+}
+
+BiffRecordList::BiffRecordList(std::unique_ptr<RecordMemory> pMemory) : m_pMemory(std::move(pMemory))
 {
 }
 
 // Delegating to the empty list makes the object whole before the first
 // record is read, so a failed check while reading runs the destructor, which
-// ends every record read so far.
-BiffRecordList::BiffRecordList(OpenedSubstream opened, Stream* pStream) : BiffRecordList()
+// ends every record read so far. Without the BOF's memory the list has an
+// empty one of its own and reads nothing.
+BiffRecordList::BiffRecordList(OpenedSubstream opened, Stream* pStream)
+    : BiffRecordList(opened.pMemory != nullptr ? std::move(opened.pMemory) : std::make_unique<RecordMemory>())
 {
-    // Without the BOF's memory the list keeps the empty one of its own.
-    if (!LK_CHECK(opened.pMemory != nullptr && opened.pBofRecord != nullptr))
+    if (!LK_CHECK(opened.pBofRecord != nullptr && opened.pBofRecord.get_deleter().pMemory == m_pMemory.get()))
         return;
-    m_pMemory = std::move(opened.pMemory);
     const bool bGlobals = opened.pBofRecord->GetBofType() == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS;
     AddRecord(std::move(opened.pBofRecord));
     // Every pass reads at least a record header, so the loop ends with the

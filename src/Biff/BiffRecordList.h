@@ -55,6 +55,8 @@ public:
     void Write(Stream* pStream) const;
 
 private:
+    explicit BiffRecordList(std::unique_ptr<RecordMemory> pMemory);
+
     std::unique_ptr<RecordMemory> m_pMemory;
     std::vector<BiffRecord*> m_pRecordVector;
 };

@@ -10,9 +10,10 @@ namespace Ledgerkite {
 
 namespace {
 
-// A globals substream takes a few kilobytes; a worksheet of a million cells
-// some 32 MiB, in chunks of the largest size.
-const size_t FIRST_CHUNK_SIZE = 4096;
+// A worksheet without cells takes a few hundred bytes, and a file may hold
+// 65 535 of them; a worksheet of a million cells takes some 32 MiB, in chunks
+// of the largest size.
+const size_t FIRST_CHUNK_SIZE = 256;
 // The last chunk is on average half used: the cap keeps that slack small.
 const size_t MAX_CHUNK_SIZE = 256 * 1024;
 
