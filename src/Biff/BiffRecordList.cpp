@@ -10,13 +10,25 @@
 
 namespace Ledgerkite {
 
-// Delegating to the empty list makes the object whole before the first
-// record is read, so a failed check while reading runs the destructor and
-// frees every record read so far.
-BiffRecordList::BiffRecordList(BofRecord* pBofRecord, Stream* pStream) : BiffRecordList()
+BiffRecordList::BiffRecordList() : BiffRecordList(std::make_unique<RecordMemory>())
 {
-    AddRecord(pBofRecord);
-    const bool bGlobals = pBofRecord->GetBofType() == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS;
+}
+
+BiffRecordList::BiffRecordList(std::unique_ptr<RecordMemory> pMemory) : m_pMemory(std::move(pMemory))
+{
+}
+
+// Delegating to the empty list makes the object whole before the first
+// record is read, so a failed check while reading runs the destructor, which
+// ends every record read so far. Without the BOF's memory the list has an
+// empty one of its own and reads nothing.
+BiffRecordList::BiffRecordList(OpenedSubstream opened, Stream* pStream)
+    : BiffRecordList(opened.pMemory != nullptr ? std::move(opened.pMemory) : std::make_unique<RecordMemory>())
+{
+    if (!LK_CHECK(opened.pBofRecord != nullptr && opened.pBofRecord.get_deleter().pMemory == m_pMemory.get()))
+        return;
+    const bool bGlobals = opened.pBofRecord->GetBofType() == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS;
+    AddRecord(std::move(opened.pBofRecord));
     // Every pass reads at least a record header, so the loop ends with the
     // stream at the latest.
     uint32_t nDepth = 1;
@@ -25,13 +37,13 @@ BiffRecordList::BiffRecordList(BofRecord* pBofRecord, Stream* pStream) : BiffRec
         if (!LK_CHECK(nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK))
             return;
         const uint32_t nRecordOffset = pStream->GetOffset();
-        BiffRecord* pBiffRecord = BiffRecord::CreateFromStream(pStream);
-        AddRecord(pBiffRecord);
+        OwnedRecord<BiffRecord> pBiffRecord = BiffRecord::CreateFromStream(pStream, *m_pMemory);
+        const uint16_t nType = pBiffRecord->GetType();
+        AddRecord(std::move(pBiffRecord));
         // Past a failed check a stream whose sectors end before its size reads
         // nothing; the same header must not be read again and again.
         if (!LK_CHECK(pStream->GetOffset() > nRecordOffset))
             return;
-        const uint16_t nType = pBiffRecord->GetType();
         if (bGlobals && !LK_CHECK_TEXT(nType != BiffRecord::TYPE_FILEPASS, "encrypted workbook"))
             return;
         if (nType == BiffRecord::TYPE_BOF)
@@ -43,17 +55,22 @@ BiffRecordList::BiffRecordList(BofRecord* pBofRecord, Stream* pStream) : BiffRec
 
 BiffRecordList::~BiffRecordList()
 {
+    // Every record first; the memory they lie in goes after them.
+    const RecordDestroyer destroyer{m_pMemory.get()};
     for (BiffRecord* pBiffRecord : m_pRecordVector)
-        delete pBiffRecord;
+        destroyer(pBiffRecord);
 }
 
-void BiffRecordList::AddRecord(BiffRecord* pBiffRecord)
+void BiffRecordList::AddRecord(OwnedRecord<BiffRecord> pBiffRecord)
 {
-    LK_ASSERT(pBiffRecord != nullptr);
-    // The list owns the record from the call on, also when growing the array fails.
-    std::unique_ptr<BiffRecord> pOwned(pBiffRecord);
-    m_pRecordVector.push_back(pBiffRecord);
-    pOwned.release();
+    if (!LK_CHECK(pBiffRecord != nullptr))
+        return;
+    // The list can end only the records that lie in its own memory.
+    if (!LK_CHECK(pBiffRecord.get_deleter().pMemory == m_pMemory.get()))
+        return;
+    // The record stays owned while the array grows, which may fail.
+    m_pRecordVector.push_back(pBiffRecord.get());
+    pBiffRecord.release();
 }
 
 BiffRecord* BiffRecordList::GetRecordByIndex(uint32_t nIndex) const

@@ -26,8 +26,8 @@ const uint32_t OFFSET_XTI_LAST_WORKSHEET = 4;
 
 }  // namespace
 
-BiffWorkbookGlobals::BiffWorkbookGlobals(BofRecord* pBofRecord, Stream* pStream)
-    : m_pBiffRecordList(new BiffRecordList(pBofRecord, pStream)), m_copyBudget(pStream->GetSize())
+BiffWorkbookGlobals::BiffWorkbookGlobals(OpenedSubstream opened, Stream* pStream)
+    : m_pBiffRecordList(new BiffRecordList(std::move(opened), pStream)), m_copyBudget(pStream->GetSize())
 {
     ReadRecords();
     FindBStore();

@@ -9,11 +9,11 @@
 #include "Biff/BiffRecord/ColourIndex.h"
 #include "Biff/BiffRecordList.h"
 #include "Biff/CopyBudget.h"
+#include "Biff/OpenedSubstream.h"
 #include "model/WorkbookGlobals.h"
 
 namespace Ledgerkite {
 
-class BofRecord;
 class Color;
 class MsoDrawingGroupRecord;
 class OfficeArtContainerRecord;
@@ -48,10 +48,11 @@ public:
     std::string PopWorksheetName();
 
     // Reading a globals substream.
-    // Reads the substream that pBofRecord (of type 5, owned from the call on)
-    // opens, with the stream standing just behind it, and rebuilds the shared
-    // strings, the worksheet names, the styles and the worksheet ranges.
-    BiffWorkbookGlobals(BofRecord* pBofRecord, Stream* pStream);
+    // Reads the substream that the BOF record (of type 5, owned with its
+    // memory from the call on) opens, with the stream standing just behind it,
+    // and rebuilds the shared strings, the worksheet names, the styles and the
+    // worksheet ranges.
+    BiffWorkbookGlobals(OpenedSubstream opened, Stream* pStream);
     // The style of cell XF nXfIndex; NULL for a style XF (0-14) and for an XF
     // that made no style, so that such a cell keeps the style it has.
     Style* GetStyleByXfIndex(uint16_t nXfIndex) const;

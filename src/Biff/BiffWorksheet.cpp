@@ -1,5 +1,7 @@
 #include "Biff/BiffWorksheet.h"
 
+#include <utility>
+
 #include "Biff/SheetAnchorGeometry.h"
 #include "Biff/WorksheetReader.h"
 #include "Biff/WorksheetWriter.h"
@@ -10,9 +12,9 @@ BiffWorksheet::BiffWorksheet(Workbook* pOwner) : Worksheet(pOwner)
 {
 }
 
-BiffWorksheet::BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, BofRecord* pBofRecord,
+BiffWorksheet::BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, OpenedSubstream opened,
                              Stream* pStream)
-    : Worksheet(pOwner), m_pBiffRecordList(new BiffRecordList(pBofRecord, pStream))
+    : Worksheet(pOwner), m_pBiffRecordList(new BiffRecordList(std::move(opened), pStream))
 {
     WorksheetReader reader(this, pGlobals);
     reader.ReadName();

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "Biff/BiffRecordList.h"
+#include "Biff/OpenedSubstream.h"
 #include "Biff/SheetAnchor.h"
 #include "model/Worksheet.h"
 
 namespace Ledgerkite {
 
 class BiffWorkbookGlobals;
-class BofRecord;
 class Stream;
 class Workbook;
 class WorkbookGlobals;
@@ -27,10 +27,11 @@ public:
     ~BiffWorksheet() override;
 
     // Reading a worksheet substream.
-    // Reads the substream that pBofRecord (of type 0x10, owned from the call
-    // on) opens, with the stream standing just behind it, into a worksheet of
-    // pOwner, whose globals pGlobals are already read. The caller appends it.
-    BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, BofRecord* pBofRecord, Stream* pStream);
+    // Reads the substream that the BOF record (of type 0x10, owned with its
+    // memory from the call on) opens, with the stream standing just behind it,
+    // into a worksheet of pOwner, whose globals pGlobals are already read. The
+    // caller appends it.
+    BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, OpenedSubstream opened, Stream* pStream);
 
     void SetStreamSize(uint32_t nStreamSize) { m_nStreamSize = nStreamSize; }
     uint32_t GetStreamSize() const { return m_nStreamSize; }

@@ -127,54 +127,54 @@ uint8_t WorkbookGlobalsWriter::GetPaletteIndex(const Color* pColor)
 
 void WorkbookGlobalsWriter::WriteBof()
 {
-    m_pList->AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
+    m_pList->AddNewRecord<BofRecord>(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS);
 }
 
 // Settings every saved workbook carries; only RRTABID depends on the workbook.
 void WorkbookGlobalsWriter::WritePreamble()
 {
-    m_pList->AddRecord(new InterfaceHdr());
-    m_pList->AddRecord(new Mms());
-    m_pList->AddRecord(new InterfaceEnd());
-    m_pList->AddRecord(new WriteAccess());
-    m_pList->AddRecord(new CodePage());
-    m_pList->AddRecord(new DSF());
-    m_pList->AddRecord(new Excel9File());
-    m_pList->AddRecord(new RRTabId(static_cast<uint16_t>(m_worksheets.size())));
-    m_pList->AddRecord(new BuiltInFnGroupCount());
-    m_pList->AddRecord(new WinProtect());
-    m_pList->AddRecord(new Protect());
-    m_pList->AddRecord(new Password());
-    m_pList->AddRecord(new Prot4Rev());
-    m_pList->AddRecord(new Prot4RevPass());
-    m_pList->AddRecord(new Window1());
-    m_pList->AddRecord(new Backup());
-    m_pList->AddRecord(new HideObj());
-    m_pList->AddRecord(new Date1904());
-    m_pList->AddRecord(new CalcPrecision());
-    m_pList->AddRecord(new RefreshAll());
-    m_pList->AddRecord(new BookBool());
+    m_pList->AddNewRecord<InterfaceHdr>();
+    m_pList->AddNewRecord<Mms>();
+    m_pList->AddNewRecord<InterfaceEnd>();
+    m_pList->AddNewRecord<WriteAccess>();
+    m_pList->AddNewRecord<CodePage>();
+    m_pList->AddNewRecord<DSF>();
+    m_pList->AddNewRecord<Excel9File>();
+    m_pList->AddNewRecord<RRTabId>(static_cast<uint16_t>(m_worksheets.size()));
+    m_pList->AddNewRecord<BuiltInFnGroupCount>();
+    m_pList->AddNewRecord<WinProtect>();
+    m_pList->AddNewRecord<Protect>();
+    m_pList->AddNewRecord<Password>();
+    m_pList->AddNewRecord<Prot4Rev>();
+    m_pList->AddNewRecord<Prot4RevPass>();
+    m_pList->AddNewRecord<Window1>();
+    m_pList->AddNewRecord<Backup>();
+    m_pList->AddNewRecord<HideObj>();
+    m_pList->AddNewRecord<Date1904>();
+    m_pList->AddNewRecord<CalcPrecision>();
+    m_pList->AddNewRecord<RefreshAll>();
+    m_pList->AddNewRecord<BookBool>();
 }
 
 // FONT 0 is the workbook's default font; FONT k + 1 is style k's.
 void WorkbookGlobalsWriter::WriteFonts()
 {
-    m_pList->AddRecord(new Font("Calibri", 220, BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC,
-                                false, false, Style::UNDERLINE_NONE, false, FONT_UNUSED_BYTE));
+    m_pList->AddNewRecord<Font>("Calibri", 220, BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC,
+                                false, false, Style::UNDERLINE_NONE, false, FONT_UNUSED_BYTE);
     for (uint16_t k = 0; k < m_pGlobals->GetNumStyle(); ++k) {
         const Style* pStyle = m_pGlobals->GetStyleByIndex(k);
         const uint8_t nColourIndex = GetPaletteIndex(pStyle->GetColor());
-        m_pList->AddRecord(new Font(
+        m_pList->AddNewRecord<Font>(
             pStyle->GetFont(), FileUnits::ToFontHeight(pStyle->GetSize()),
             nColourIndex == NO_COLOUR ? BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FONT_AUTOMATIC
                                       : nColourIndex,
-            pStyle->GetBold(), pStyle->GetItalic(), pStyle->GetUnderline(), false, FONT_UNUSED_BYTE));
+            pStyle->GetBold(), pStyle->GetItalic(), pStyle->GetUnderline(), false, FONT_UNUSED_BYTE);
     }
 }
 
 void WorkbookGlobalsWriter::WriteFormat()
 {
-    m_pList->AddRecord(new Format(GENERAL_FORMAT_INDEX, "General"));
+    m_pList->AddNewRecord<Format>(GENERAL_FORMAT_INDEX, "General");
 }
 
 // The 15 style XFs, then cell XF 15 + k for style k, then the checksum over
@@ -182,23 +182,21 @@ void WorkbookGlobalsWriter::WriteFormat()
 void WorkbookGlobalsWriter::WriteCellFormats()
 {
     for (uint32_t i = 0; i < NUM_STYLE_XF; ++i) {
-        XF* pStyleXf =
-            new XF(0, STYLE_XF_FORMAT_INDEX, true, 0xFFF, true, false, true, true, true, true, 0, 0, 0, 0, 0,
-                   0, 0, 0, true, 0, BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND,
-                   BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_BACKGROUND);
-        m_pList->AddRecord(pStyleXf);
+        XF* pStyleXf = m_pList->AddNewRecord<XF>(0, STYLE_XF_FORMAT_INDEX, true, 0xFFF, true, false, true,
+                                                 true, true, true, 0, 0, 0, 0, 0, 0, 0, 0, true, 0,
+                                                 BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND,
+                                                 BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_BACKGROUND);
         m_pXfVector.push_back(pStyleXf);
     }
     for (uint16_t k = 0; k < m_pGlobals->GetNumStyle(); ++k) {
         const uint8_t nFillIndex = GetPaletteIndex(m_pGlobals->GetStyleByIndex(k)->GetBackgroundColor());
-        XF* pCellXf = new XF(static_cast<uint16_t>(k + 1),
-                             nFillIndex == NO_COLOUR ? BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND
-                                                     : nFillIndex,
-                             true);
-        m_pList->AddRecord(pCellXf);
+        XF* pCellXf = m_pList->AddNewRecord<XF>(
+            static_cast<uint16_t>(k + 1),
+            nFillIndex == NO_COLOUR ? BiffWorkbookGlobals::PALETTE_INDEX_DEFAULT_FOREGROUND : nFillIndex,
+            true);
         m_pXfVector.push_back(pCellXf);
     }
-    m_pList->AddRecord(new XFCRC(m_pXfVector));
+    m_pList->AddNewRecord<XFCRC>(m_pXfVector);
 }
 
 // The exact colours; the palette indexes of FONT and XF are only the nearest.
@@ -206,17 +204,15 @@ void WorkbookGlobalsWriter::WriteCellFormatExtensions()
 {
     for (uint16_t k = 0; k < m_pGlobals->GetNumStyle(); ++k) {
         const Style* pStyle = m_pGlobals->GetStyleByIndex(k);
-        m_pList->AddRecord(new XFExt(static_cast<uint16_t>(WorkbookGlobals::FIRST_CELL_XF_INDEX + k),
-                                     pStyle->GetBackgroundColor(), pStyle->GetColor()));
+        m_pList->AddNewRecord<XFExt>(static_cast<uint16_t>(WorkbookGlobals::FIRST_CELL_XF_INDEX + k),
+                                     pStyle->GetBackgroundColor(), pStyle->GetColor());
     }
 }
 
 void WorkbookGlobalsWriter::WriteWorksheetNames()
 {
     for (const Worksheet* pWorksheet : m_worksheets) {
-        SheetRecord* pSheetRecord = new SheetRecord(pWorksheet->GetName());
-        m_pList->AddRecord(pSheetRecord);
-        m_pSheetRecordVector.push_back(pSheetRecord);
+        m_pSheetRecordVector.push_back(m_pList->AddNewRecord<SheetRecord>(pWorksheet->GetName()));
     }
 }
 
@@ -230,8 +226,8 @@ void WorkbookGlobalsWriter::WriteExternalReferences()
     ranges.reserve(nRanges);
     for (uint32_t i = 0; i < nRanges; ++i)
         ranges.push_back(m_pGlobals->GetWorksheetRange(static_cast<uint16_t>(i)));
-    m_pList->AddRecord(new SupBookRecord(static_cast<uint16_t>(m_worksheets.size())));
-    m_pList->AddRecord(new ExternSheetRecord(&ranges));
+    m_pList->AddNewRecord<SupBookRecord>(static_cast<uint16_t>(m_worksheets.size()));
+    m_pList->AddNewRecord<ExternSheetRecord>(&ranges);
 }
 
 // The picture bytes are counted before the drawing group copies them, so a
@@ -243,7 +239,7 @@ bool WorkbookGlobalsWriter::WriteDrawingGroup()
         return true;
     if (!LK_CHECK(nTotalSize <= std::numeric_limits<uint32_t>::max()))
         return false;
-    m_pList->AddRecord(new MsoDrawingGroupRecord(m_pGlobals));
+    m_pList->AddNewRecord<MsoDrawingGroupRecord>(m_pGlobals);
     return true;
 }
 
@@ -259,19 +255,18 @@ void WorkbookGlobalsWriter::WriteSharedStrings()
     for (uint32_t i = 0; i < nStrings; ++i)
         strings.emplace_back(m_pGlobals->GetSharedStringByIndex(i));
     const uint32_t nSstPosition = m_pList->GetSize();
-    SstRecord* pSstRecord = new SstRecord(std::move(strings));
-    m_pList->AddRecord(pSstRecord);
-    m_pList->AddRecord(new ExtSstRecord(nSstPosition, pSstRecord));
+    SstRecord* pSstRecord = m_pList->AddNewRecord<SstRecord>(std::move(strings));
+    m_pList->AddNewRecord<ExtSstRecord>(nSstPosition, pSstRecord);
 }
 
 void WorkbookGlobalsWriter::WriteBookExtension()
 {
-    m_pList->AddRecord(new BookExtRecord());
+    m_pList->AddNewRecord<BookExtRecord>();
 }
 
 void WorkbookGlobalsWriter::WriteEof()
 {
-    m_pList->AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+    m_pList->AddNewRecord<BiffRecord>(BiffRecord::TYPE_EOF, 0);
 }
 
 bool WorkbookGlobalsWriter::SetWorksheetPositions()

@@ -10,6 +10,7 @@
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
+#include "Biff/RecordMemory.h"
 #include "Biff/WorkbookStreamName.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
@@ -56,11 +57,19 @@ bool WorkbookLoader::OpenWorkbookStream(const char* szPath)
 bool WorkbookLoader::ReadSubstreams()
 {
     while (m_pStream->GetOffset() < m_pStream->GetSize() && !IsAtPadding()) {
-        std::unique_ptr<BiffRecord> pBiffRecord(BiffRecord::CreateFromStream(m_pStream));
-        // Every record at this level opens a substream.
+        // Every record at this level opens a substream, so it is made in the
+        // memory of the list that is to hold that substream.
+        OpenedSubstream opened{std::make_unique<RecordMemory>(), nullptr};
+        const uint32_t nRecordOffset = m_pStream->GetOffset();
+        OwnedRecord<BiffRecord> pBiffRecord = BiffRecord::CreateFromStream(m_pStream, *opened.pMemory);
+        // Past a failed check a header that cannot be read leaves the stream where it was.
+        if (!LK_CHECK(m_pStream->GetOffset() > nRecordOffset))
+            return false;
         if (!LK_CHECK_TEXT(pBiffRecord->GetType() == BiffRecord::TYPE_BOF, "false"))
             return false;
-        if (!ReadSubstream(std::unique_ptr<BofRecord>(static_cast<BofRecord*>(pBiffRecord.release()))))
+        opened.pBofRecord =
+            OwnedRecord<BofRecord>(static_cast<BofRecord*>(pBiffRecord.release()), pBiffRecord.get_deleter());
+        if (!ReadSubstream(std::move(opened)))
             return false;
     }
     // A stream without globals has nothing the worksheets could refer to.
@@ -92,18 +101,18 @@ bool WorkbookLoader::IsAtPadding()
     return true;
 }
 
-bool WorkbookLoader::ReadSubstream(std::unique_ptr<BofRecord> pBofRecord)
+bool WorkbookLoader::ReadSubstream(OpenedSubstream opened)
 {
-    const uint16_t nBofType = pBofRecord->GetBofType();
+    const uint16_t nBofType = opened.pBofRecord->GetBofType();
     if (nBofType == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS) {
-        ReadGlobals(std::move(pBofRecord));
+        ReadGlobals(std::move(opened));
         return true;
     }
     if (nBofType == BofRecord::BOF_TYPE_WORKSHEET) {
         // A worksheet needs the globals in front of it; such a stream is refused whole.
         if (m_pGlobals == nullptr)
             return false;
-        ReadWorksheet(std::move(pBofRecord));
+        ReadWorksheet(std::move(opened));
         return true;
     }
     // Chart sheets, macro sheets and the like are not read.
@@ -111,24 +120,24 @@ bool WorkbookLoader::ReadSubstream(std::unique_ptr<BofRecord> pBofRecord)
     return false;
 }
 
-void WorkbookLoader::ReadGlobals(std::unique_ptr<BofRecord> pBofRecord)
+void WorkbookLoader::ReadGlobals(OpenedSubstream opened)
 {
     // Loaded cells name the styles of the first globals: a second one would
     // replace them under the worksheets already read.
     if (!LK_CHECK_TEXT(m_pGlobals == nullptr, "second workbook-globals substream"))
         return;
-    m_pGlobals = new BiffWorkbookGlobals(pBofRecord.release(), m_pStream);
+    m_pGlobals = new BiffWorkbookGlobals(std::move(opened), m_pStream);
     m_pWorkbook->GetImplementation()->SetWorkbookGlobals(m_pGlobals);
 }
 
-void WorkbookLoader::ReadWorksheet(std::unique_ptr<BofRecord> pBofRecord)
+void WorkbookLoader::ReadWorksheet(OpenedSubstream opened)
 {
     WorkbookImplementation* pWorkbook = m_pWorkbook->GetImplementation();
     const size_t nNumWorksheet = pWorkbook->GetWorksheetVector().size();
     if (!LK_CHECK(nNumWorksheet < WorkbookImplementation::MAX_NUM_WORKSHEET))
         return;
     std::unique_ptr<BiffWorksheet> pWorksheet(
-        new BiffWorksheet(m_pWorkbook, m_pGlobals, pBofRecord.release(), m_pStream));
+        new BiffWorksheet(m_pWorkbook, m_pGlobals, std::move(opened), m_pStream));
     if (pWorkbook->AppendWorksheet(pWorksheet.get()))
         pWorksheet.release();
 }

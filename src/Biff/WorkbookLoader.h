@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/OpenedSubstream.h"
 #include "storage/CompoundFile.h"
 
 namespace Ledgerkite {
@@ -30,10 +30,11 @@ private:
     bool ReadSubstreams();
     // Whether only zero bytes are left: padding some writers put behind the last EOF.
     bool IsAtPadding();
-    // Each reader hands the BOF record to the substream's list, or frees it.
-    bool ReadSubstream(std::unique_ptr<BofRecord> pBofRecord);
-    void ReadGlobals(std::unique_ptr<BofRecord> pBofRecord);
-    void ReadWorksheet(std::unique_ptr<BofRecord> pBofRecord);
+    // Each reader hands the BOF record and its memory to the substream's
+    // list, or ends both.
+    bool ReadSubstream(OpenedSubstream opened);
+    void ReadGlobals(OpenedSubstream opened);
+    void ReadWorksheet(OpenedSubstream opened);
     // The model keeps at least one worksheet, also for a file that has none.
     void EnsureWorksheet();
 

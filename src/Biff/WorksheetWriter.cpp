@@ -112,12 +112,12 @@ SheetAnchorGeometry WorksheetWriter::MakeAnchorGeometry(const WorksheetImplement
 
 void WorksheetWriter::WriteBof()
 {
-    m_pList->AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
+    m_pList->AddNewRecord<BofRecord>(BofRecord::BOF_TYPE_WORKSHEET);
 }
 
 void WorksheetWriter::WriteDefaultColumnWidth()
 {
-    m_pList->AddRecord(new DefColWidthRecord(DEFAULT_COLUMN_WIDTH_IN_CHARACTERS));
+    m_pList->AddNewRecord<DefColWidthRecord>(DEFAULT_COLUMN_WIDTH_IN_CHARACTERS);
 }
 
 // One COLINFO per run of neighbouring columns of the same stored width.
@@ -131,8 +131,8 @@ void WorksheetWriter::WriteColumnWidths()
         uint16_t nLastColumn = nFirstColumn;
         for (++it; it != widths.end() && it->first == nLastColumn + 1 && it->second == nWidth; ++it)
             nLastColumn = it->first;
-        m_pList->AddRecord(
-            new ColInfoRecord(nFirstColumn, nLastColumn, FileUnits::ToColumnWidth(nWidth), nWidth == 0));
+        m_pList->AddNewRecord<ColInfoRecord>(nFirstColumn, nLastColumn, FileUnits::ToColumnWidth(nWidth),
+                                             nWidth == 0);
     }
 }
 
@@ -145,7 +145,7 @@ void WorksheetWriter::WriteDimensions()
     uint16_t nLastCellRow = 0;
     if (m_worksheet.GetCellTable().FindLastRow(&nLastCellRow))
         nLastRow = std::max<uint32_t>(nLastRow, nLastCellRow);
-    m_pList->AddRecord(new DimensionRecord(nLastRow + 1));
+    m_pList->AddNewRecord<DimensionRecord>(nLastRow + 1);
 }
 
 void WorksheetWriter::WriteRowsAndCells()
@@ -187,7 +187,7 @@ void WorksheetWriter::WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& c
     RecordVector cellRecords;
     while (cell != cellEnd && (*cell).coordinate.nY < nEndRow) {
         hasRecord.set((*cell).coordinate.nY - nFirstRow);
-        cellRecords.emplace_back(MakeCellRecord(cell, cellEnd));
+        cellRecords.push_back(MakeCellRecord(cell, cellEnd));
     }
 
     RecordVector rowRecords;
@@ -196,15 +196,15 @@ void WorksheetWriter::WriteBlock(uint32_t nFirstRow, CellTable::ConstIterator& c
             continue;
         const bool bZeroHeight = nRowHeight[i] == 0;
         const uint16_t nShownHeight = bZeroHeight ? Worksheet::DEFAULT_ROW_HEIGHT : nRowHeight[i];
-        rowRecords.emplace_back(new RowRecord(static_cast<uint16_t>(nFirstRow + i),
-                                              FileUnits::ToRowHeight(nShownHeight), bZeroHeight));
+        rowRecords.push_back(m_pList->GetMemory().Make<RowRecord>(
+            static_cast<uint16_t>(nFirstRow + i), FileUnits::ToRowHeight(nShownHeight), bZeroHeight));
     }
     AddRecords(rowRecords);
     AddRecords(cellRecords);
 }
 
-BiffRecord* WorksheetWriter::MakeCellRecord(CellTable::ConstIterator& cell,
-                                            const CellTable::ConstIterator& end) const
+OwnedRecord<BiffRecord> WorksheetWriter::MakeCellRecord(CellTable::ConstIterator& cell,
+                                                        const CellTable::ConstIterator& end) const
 {
     const CellTable::Item item = *cell;
     ++cell;
@@ -214,12 +214,14 @@ BiffRecord* WorksheetWriter::MakeCellRecord(CellTable::ConstIterator& cell,
     switch (pCell->GetType()) {
     case Cell::TYPE_STRING: {
         const uint32_t nSstIndex = m_pGlobals->AddSharedString(pCell->GetString());
-        return new LabelSstRecord(nColumn, nRow, GetCellXfIndex(pCell), nSstIndex);
+        return m_pList->GetMemory().Make<LabelSstRecord>(nColumn, nRow, GetCellXfIndex(pCell), nSstIndex);
     }
     case Cell::TYPE_FLOAT:
-        return new NumberRecord(nColumn, nRow, GetCellXfIndex(pCell), pCell->GetFloat());
+        return m_pList->GetMemory().Make<NumberRecord>(nColumn, nRow, GetCellXfIndex(pCell),
+                                                       pCell->GetFloat());
     case Cell::TYPE_BOOLEAN:
-        return new BoolErrRecord(nColumn, nRow, GetCellXfIndex(pCell), pCell->GetBoolean());
+        return m_pList->GetMemory().Make<BoolErrRecord>(nColumn, nRow, GetCellXfIndex(pCell),
+                                                        pCell->GetBoolean());
     case Cell::TYPE_FORMULA:
         return MakeFormulaRecord(item, GetCellXfIndex(pCell));
     default:
@@ -235,24 +237,25 @@ BiffRecord* WorksheetWriter::MakeCellRecord(CellTable::ConstIterator& cell,
         nXfIndexVector.push_back(GetCellXfIndex(next.pCell));
     }
     if (nXfIndexVector.size() == 1)
-        return new Blank(nColumn, nRow, nXfIndexVector[0]);
-    return new MulBlank(nColumn, nRow, nXfIndexVector);
+        return m_pList->GetMemory().Make<Blank>(nColumn, nRow, nXfIndexVector[0]);
+    return m_pList->GetMemory().Make<MulBlank>(nColumn, nRow, nXfIndexVector);
 }
 
 // The formula goes through its text: printed with the worksheets' current
 // names, parsed again and encoded. Text that parses into no tokens has no
 // value left to store, and an empty expression is no formula readers must
 // accept, so such a cell keeps only its place and style.
-BiffRecord* WorksheetWriter::MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const
+OwnedRecord<BiffRecord> WorksheetWriter::MakeFormulaRecord(const CellTable::Item& item,
+                                                           uint16_t nXfIndex) const
 {
     const uint16_t nColumn = item.coordinate.nX;
     const uint16_t nRow = item.coordinate.nY;
     const Formula formula(item.pCell->GetFormula(), m_pWorksheet->GetImplementation());
     if (formula.GetNumToken() == 0)
-        return new Blank(nColumn, nRow, nXfIndex);
+        return m_pList->GetMemory().Make<Blank>(nColumn, nRow, nXfIndex);
     uint16_t nSize = 0;
     const std::unique_ptr<uint8_t[]> pParsedExpression(formula.ToParsedExpression(&nSize, m_pGlobals));
-    return new FormulaRecord(nColumn, nRow, nXfIndex, pParsedExpression.get(), nSize);
+    return m_pList->GetMemory().Make<FormulaRecord>(nColumn, nRow, nXfIndex, pParsedExpression.get(), nSize);
 }
 
 // The drawing is one DgContainer holding a group shape and one shape per
@@ -291,10 +294,10 @@ void WorksheetWriter::WriteDrawing()
         return;
     for (size_t k = 0; k < pictures.size(); ++k) {
         if (k == 0)
-            m_pList->AddRecord(new MsoDrawingRecord(pDrawing.get(), static_cast<uint32_t>(nFirstPartSize)));
+            m_pList->AddNewRecord<MsoDrawingRecord>(pDrawing.get(), static_cast<uint32_t>(nFirstPartSize));
         else
-            m_pList->AddRecord(new MsoDrawingRecord(pictureShapes[k]));
-        m_pList->AddRecord(new ObjRecord(static_cast<uint16_t>(k), BiffStructure::OBJ_TYPE_PICTURE));
+            m_pList->AddNewRecord<MsoDrawingRecord>(pictureShapes[k]);
+        m_pList->AddNewRecord<ObjRecord>(static_cast<uint16_t>(k), BiffStructure::OBJ_TYPE_PICTURE);
     }
 }
 
@@ -330,19 +333,19 @@ OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPi
 void WorksheetWriter::WriteWindow()
 {
     const bool bFirst = m_worksheet.GetWorkbook()->GetWorksheetByIndex(0) == m_pWorksheet;
-    m_pList->AddRecord(new Window2Record(bFirst));
-    m_pList->AddRecord(new SelectionRecord());
+    m_pList->AddNewRecord<Window2Record>(bFirst);
+    m_pList->AddNewRecord<SelectionRecord>();
 }
 
 void WorksheetWriter::WriteEof()
 {
-    m_pList->AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+    m_pList->AddNewRecord<BiffRecord>(BiffRecord::TYPE_EOF, 0);
 }
 
 void WorksheetWriter::AddRecords(RecordVector& records)
 {
-    for (std::unique_ptr<BiffRecord>& pRecord : records)
-        m_pList->AddRecord(pRecord.release());
+    for (OwnedRecord<BiffRecord>& pRecord : records)
+        m_pList->AddRecord(std::move(pRecord));
     records.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Biff/RecordDestroyer.h"
 #include "Biff/SheetAnchorGeometry.h"
 #include "model/CellTable.h"
 
@@ -34,7 +35,7 @@ public:
     static SheetAnchorGeometry MakeAnchorGeometry(const WorksheetImplementation& worksheet);
 
 private:
-    typedef std::vector<std::unique_ptr<BiffRecord>> RecordVector;
+    typedef std::vector<OwnedRecord<BiffRecord>> RecordVector;
 
     void WriteBof();
     void WriteDefaultColumnWidth();
@@ -50,8 +51,10 @@ private:
                     std::map<uint16_t, uint16_t>::const_iterator& height);
     // The record of the cell at the iterator, which moves past every cell the
     // record covers (a run of empty cells is one record).
-    BiffRecord* MakeCellRecord(CellTable::ConstIterator& cell, const CellTable::ConstIterator& end) const;
-    BiffRecord* MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const;
+    // Records made in the memory of the list they are to join.
+    OwnedRecord<BiffRecord> MakeCellRecord(CellTable::ConstIterator& cell,
+                                           const CellTable::ConstIterator& end) const;
+    OwnedRecord<BiffRecord> MakeFormulaRecord(const CellTable::Item& item, uint16_t nXfIndex) const;
     OfficeArtSpContainerRecord* MakePictureShape(const Picture* pPicture, uint32_t nShapeId,
                                                  const SheetAnchorGeometry& geometry) const;
 

@@ -44,7 +44,8 @@ CompoundFile::CompoundFile(uint32_t nSectorSize, uint32_t nShortSectorSize, uint
       m_pSectorAllocationTable(nullptr),
       m_pShortSectorAllocationTable(nullptr),
       m_pStreamDirectory(nullptr),
-      m_nNumLoadedSectorAppend{0, 0}
+      m_nNumLoadedSectorAppend{0, 0},
+      m_bLoadedChainCutShort(false)
 {
     LK_ASSERT(nSectorSize >= Sector::MINIMUM_SECTOR_SIZE && ((nSectorSize & (nSectorSize - 1)) == 0));
     LK_ASSERT(nShortSectorSize < nSectorSize && ((nShortSectorSize & (nShortSectorSize - 1)) == 0));
@@ -276,10 +277,11 @@ void CompoundFile::LoadSectorChain(SectorChain* pSectorChain, int nSectorId, boo
         return;
     while (nSectorId != SectorAllocationTable::END_OF_CHAIN) {
         Sector* pSector = GetSector(nSectorId, bShort);
-        if (pSector == nullptr)
+        if (pSector == nullptr || !AppendLoadedSector(pSectorChain, pSector, bShort)) {
+            // Past the failed check the chain lacks sectors its entry counts on.
+            m_bLoadedChainCutShort = true;
             return;
-        if (!AppendLoadedSector(pSectorChain, pSector, bShort))
-            return;
+        }
         nSectorId = GetNextSectorId(nSectorId, bShort);
     }
 }
@@ -299,6 +301,7 @@ bool CompoundFile::Load(const char* szPath)
     m_header.Clear();
     m_nNumLoadedSectorAppend[0] = 0;
     m_nNumLoadedSectorAppend[1] = 0;
+    m_bLoadedChainCutShort = false;
     if (!ReadFile(szPath)) {
         DeleteContents();
         m_header.Clear();
@@ -310,6 +313,13 @@ bool CompoundFile::Load(const char* szPath)
     LoadStreamDirectory();
     CutShortSectors();
     LoadStreams();
+    // A stream would hold fewer bytes than its entry gives, a table fewer
+    // entries than its header: such a file is refused, not read in part.
+    if (m_bLoadedChainCutShort) {
+        DeleteContents();
+        m_header.Clear();
+        return false;
+    }
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     Stream* GetStream(const char* szName) const;
 
     // True when the file was read; false when it cannot be opened or holds no
-    // compound file. Damage found inside the container throws.
+    // compound file. Damage found inside the container fails a check; past a
+    // failed check that left a chain without its sectors, false.
     bool Load(const char* szPath);
     // False when the file cannot be opened or any write, the sync, the close
     // or the rename fails; a file the save would replace then keeps its bytes.
@@ -65,6 +66,7 @@ public:
     void ExtendSectorAllocationTable(bool bShort);
 
     // Follows the allocation table from nSectorId to the end of its chain.
+    // Past a failed check on the way the chain stays short and Load refuses the file.
     void LoadSectorChain(SectorChain* pSectorChain, int nSectorId, bool bShort);
 
 private:
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<BlockPool> m_pSectorPool[2];
     // Sectors appended to chains while loading, regular and short.
     uint64_t m_nNumLoadedSectorAppend[2];
+    // Set when a chain being loaded named a sector it could not be given.
+    bool m_bLoadedChainCutShort;
 };
 
 }  // namespace Ledgerkite

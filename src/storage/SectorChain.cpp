@@ -80,10 +80,12 @@ bool SectorChain::CheckRange(uint32_t nOffset, uint32_t nSize) const
                          "nOffset + nSize <= GetDataSize()");
 }
 
-void SectorChain::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
+bool SectorChain::GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const
 {
-    if (CheckRange(nOffset, nSize))
-        CopyRange(nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
+    if (!CheckRange(nOffset, nSize))
+        return false;
+    CopyRange(nOffset, nSize, static_cast<uint8_t*>(pDestination), false);
+    return true;
 }
 
 void SectorChain::SetData(uint32_t nOffset, uint32_t nSize, const void* pSource)

@@ -29,7 +29,8 @@ public:
     uint32_t GetSectorSize() const;
     uint32_t GetDataSize() const;
 
-    void GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const;
+    // False, with nothing copied, when the range runs past the chain's bytes.
+    bool GetData(uint32_t nOffset, uint32_t nSize, void* pDestination) const;
     void SetData(uint32_t nOffset, uint32_t nSize, const void* pSource);
 
     void Read(uint32_t nSize, void* pDestination);

@@ -223,11 +223,13 @@ bool Stream::Peek(uint32_t nSize, void* pDestination) const
 {
     if (!CheckSectorChain())
         return false;
+    // A damaged file's sectors may end before the size its entry gives: only
+    // what they hold can be looked at.
+    const uint32_t nReadableSize = std::min(m_dataStruct.nSize, m_pSectorChain->GetDataSize());
     const uint32_t nOffset = m_pSectorChain->GetOffset();
-    if (nOffset > m_dataStruct.nSize || nSize > m_dataStruct.nSize - nOffset)
+    if (nOffset > nReadableSize || nSize > nReadableSize - nOffset)
         return false;
-    m_pSectorChain->GetData(nOffset, nSize, pDestination);
-    return true;
+    return m_pSectorChain->GetData(nOffset, nSize, pDestination);
 }
 
 void Stream::Write(uint32_t nSize, const void* pSource)

@@ -77,7 +77,7 @@ public:
 
     void Read(uint32_t nSize, void* pDestination);
     // Copies the next nSize bytes without moving past them; false, with
-    // nothing copied, when the stream holds fewer.
+    // nothing copied, when the stream or the sectors that hold it have fewer.
     bool Peek(uint32_t nSize, void* pDestination) const;
     void Write(uint32_t nSize, const void* pSource);
     void Seek(uint32_t nOffset);

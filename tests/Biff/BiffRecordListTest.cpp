@@ -16,10 +16,9 @@ using TestSupport::RecordStream;
 TEST(BiffRecordList, WritesItsRecordsInOrderAndMeasuresThem)
 {
     BiffRecordList list;
-    list.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS));
-    BiffRecord* pLong = new BiffRecord(0x00FC, 9000);
-    list.AddRecord(pLong);
-    list.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+    list.AddNewRecord<BofRecord>(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS);
+    BiffRecord* pLong = list.AddNewRecord<BiffRecord>(0x00FC, 9000);
+    list.AddNewRecord<BiffRecord>(BiffRecord::TYPE_EOF, 0);
     EXPECT_EQ(list.GetNumRecord(), 3u);
     EXPECT_EQ(list.GetRecordByIndex(1), pLong);
     EXPECT_EQ(list.GetRecordByIndex(3), nullptr);
@@ -51,8 +50,7 @@ TEST(BiffRecordList, WritesTheBytesOfEachRecordAcrossItsWriteBuffers)
     for (uint32_t i = 0; i < 3000; ++i) {
         // Some records continued, one of them longer than a write buffer.
         const uint32_t nSize = i == 1500 ? 100000 : i % 7 == 0 ? 9000 + i : i % 40;
-        BiffRecord* pRecord = new BiffRecord(static_cast<uint16_t>(0x0200 + i % 5), nSize);
-        list.AddRecord(pRecord);
+        BiffRecord* pRecord = list.AddNewRecord<BiffRecord>(static_cast<uint16_t>(0x0200 + i % 5), nSize);
         for (uint32_t j = 0; j < nSize; ++j)
             pRecord->GetData()[j] = static_cast<uint8_t>(i + j * 3);
         if (nSize > BiffRecord::MAX_DATA_SIZE) {

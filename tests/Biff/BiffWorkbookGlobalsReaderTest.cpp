@@ -38,7 +38,9 @@ const uint16_t NO_FILL = 64;
 std::unique_ptr<BiffWorkbookGlobals> ReadGlobals(const std::vector<uint8_t>& records)
 {
     RecordStream stream(Concat({records, RecordBytes(BiffRecord::TYPE_EOF, {})}));
-    return std::make_unique<BiffWorkbookGlobals>(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS),
+    auto pMemory = std::make_unique<RecordMemory>();
+    OwnedRecord<BofRecord> pBofRecord = pMemory->Make<BofRecord>(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS);
+    return std::make_unique<BiffWorkbookGlobals>(OpenedSubstream{std::move(pMemory), std::move(pBofRecord)},
                                                  stream.Get());
 }
 

@@ -33,12 +33,9 @@ namespace {
 // Saves the workbook through the real substream writers, with the extra
 // records (which the list takes) written into the globals right before its
 // EOF, and returns what the xlrd tool prints for the file.
-std::string DumpWithXlrd(Workbook& workbook, const std::vector<BiffRecord*>& extraRecords = {},
+std::string DumpWithXlrd(Workbook& workbook, const BiffRecordList& extra = BiffRecordList(),
                          const std::string& sTool = "xlrd_dump.py")
 {
-    BiffRecordList extra;
-    for (BiffRecord* pRecord : extraRecords)
-        extra.AddRecord(pRecord);
     WorkbookGlobals* pGlobals = workbook.GetWorkbookGlobals();
     pGlobals->ClearSaveTables();
     const std::vector<Worksheet*> worksheets = workbook.GetImplementation()->GetWorksheetVector();
@@ -112,14 +109,15 @@ TEST(XlrdReadsRecords, GlobalsRecordsAndWorksheetNames)
 TEST(XlrdReadsRecords, ColourIndexesWithAndWithoutAPalette)
 {
     Workbook workbook;
-    EXPECT_EQ(DumpWithXlrd(workbook, {}, "xlrd_colour_dump.py"), ColourLines(nullptr));
+    EXPECT_EQ(DumpWithXlrd(workbook, BiffRecordList(), "xlrd_colour_dump.py"), ColourLines(nullptr));
 
     // Palette colour i stands for index 8 + i, stored red, green, blue, unused.
-    BiffRecord* pPalette = new BiffRecord(BiffRecord::TYPE_PALETTE, 2 + 4 * 56);
+    BiffRecordList extra;
+    BiffRecord* pPalette = extra.AddNewRecord<BiffRecord>(BiffRecord::TYPE_PALETTE, 2 + 4 * 56);
     const MutableByteView data = pPalette->GetMutableDataView();
     data.SetUint16(0, 56);
     for (uint32_t i = 0; i < 56; ++i)
         data.SetUint32(2 + 4 * i, 0x00010203u * i + 0x00503010u);
     const std::string sExpected = ColourLines(pPalette);
-    EXPECT_EQ(DumpWithXlrd(workbook, {pPalette}, "xlrd_colour_dump.py"), sExpected);
+    EXPECT_EQ(DumpWithXlrd(workbook, extra, "xlrd_colour_dump.py"), sExpected);
 }

@@ -302,3 +302,23 @@ TEST(CompoundFileDamage, CarryingOnPastFailedChecksNeverCrashesOrHangs)
             << nSeed;
     }
 }
+
+// Past the failed check of a chain that names a sector the file lacks, the
+// container is not read in part: a stream would hold fewer bytes than its
+// entry gives, so the load refuses the file.
+TEST(CompoundFileDamage, AChainCutShortPastAFailedCheckRefusesTheFile)
+{
+    const CompoundFileImage base = MakeBaseImage();
+    for (const DamageCase& damageCase : DamageCases()) {
+        const std::string sLabel = damageCase.szLabel;
+        if (sLabel != "truncated_in_the_middle" && sLabel != "start_sector_past_the_end" &&
+            sLabel != "chain_link_past_the_end" && sLabel != "chain_link_negative")
+            continue;
+        CompoundFileImage image = base;
+        damageCase.damage(image);
+        TestSupport::CarryOnAfterFailedChecks carryOn;
+        WorkbookLookup eLookup = EITHER;
+        EXPECT_EQ(LoadDamaged(image.Write(sLabel + ".cut-short"), eLookup), REFUSED) << sLabel;
+        EXPECT_GE(carryOn.GetFailedChecks(), 1) << sLabel;
+    }
+}

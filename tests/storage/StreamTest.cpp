@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CheckFailures.h"
+#include "CompoundFileImage.h"
 #include "model/ByteView.h"
 #include "storage/CompoundFile.h"
 #include "storage/Sector.h"
@@ -124,6 +125,35 @@ TEST(Stream, PeekCopiesWithoutMovingAndStopsAtTheSizeAcrossSectors)
     EXPECT_FALSE(pStream->Peek(1, aUntouched));
     pStream->Seek(5120);
     EXPECT_FALSE(pStream->Peek(0, aUntouched));
+}
+
+TEST(Stream, PeekStopsWhereTheSectorsOfAStreamLongerThanThemEnd)
+{
+    // A loaded entry may give a size far past the chain its sectors make.
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
+    const std::vector<uint8_t> bytes = Pattern(6000, 6);
+    source.CreateStream("Workbook", Stream::TYPE_STREAM)->Write(uint32_t(bytes.size()), bytes.data());
+    StorageTest::CompoundFileImage image = StorageTest::CompoundFileImage::FromContainer(source, "oversized");
+    image.SetUint32(image.GetEntryOffset(1) + StorageTest::ENTRY_SIZE, 1000000);
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
+    ASSERT_TRUE(compoundFile.Load(image.Write("oversized.cfb").c_str()));
+    Stream* pStream = compoundFile.GetStream("Workbook");
+    ASSERT_NE(pStream, nullptr);
+    const uint32_t nChainSize = pStream->GetSectorChain()->GetDataSize();
+    ASSERT_LT(nChainSize, pStream->GetSize());
+
+    pStream->Seek(nChainSize - 4);
+    uint8_t aPeeked[4] = {};
+    EXPECT_TRUE(pStream->Peek(4, aPeeked));
+    for (const uint32_t nOffset : {nChainSize - 2, nChainSize}) {
+        pStream->Seek(nOffset);
+        uint8_t aUntouched[4] = {9, 9, 9, 9};
+        EXPECT_EQ(TestSupport::FailedCheck([&] { EXPECT_FALSE(pStream->Peek(4, aUntouched)); }), "");
+        EXPECT_EQ(aUntouched[0], 9);
+        EXPECT_EQ(pStream->GetOffset(), nOffset);
+    }
 }
 
 TEST(Stream, NamesAreStoredAsUtf16)

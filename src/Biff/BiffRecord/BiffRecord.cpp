@@ -1,59 +1,15 @@
 #include "Biff/BiffRecord/BiffRecord.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <limits>
-#include <mutex>
-#include <thread>
 
-#include "model/AddressSanitizer.h"
-#include "model/BlockPool.h"
 #include "model/ReportAssertFailure.h"
 #include "storage/Stream.h"
 
 namespace Ledgerkite {
 
 namespace {
-
-#if defined(LK_ADDRESS_SANITIZER)
-// Under AddressSanitizer every record comes from the heap, so that it checks
-// each one's bounds and lifetime and reports leaked records.
-const bool POOL_RECORDS = false;
-#else
-const bool POOL_RECORDS = true;
-#endif
-
-// Taking or giving back a record's block is a few instructions, so the lock
-// around it must cost less than a mutex's two library calls: uncontended it
-// is one atomic exchange, contended it yields until the holder is done.
-class RecordPoolLock {
-public:
-    void lock()
-    {
-        while (m_bLocked.exchange(true, std::memory_order_acquire))
-            std::this_thread::yield();
-    }
-    void unlock() { m_bLocked.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> m_bLocked{false};
-};
-
-// The blocks of the records in use. Its chunks are released as soon as no
-// record is left, so memory a save took returns when the save ends. It is never
-// destroyed: records in static objects may outlive every other static.
-struct RecordPool {
-    RecordPoolLock lock;
-    std::unique_ptr<BlockPool> pBlockPool;
-    size_t nNumRecord = 0;
-};
-
-RecordPool& GetRecordPool()
-{
-    static RecordPool* pRecordPool = new RecordPool();
-    return *pRecordPool;
-}
 
 const std::vector<uint32_t>& NoContinueOffsets()
 {
@@ -62,32 +18,6 @@ const std::vector<uint32_t>& NoContinueOffsets()
 }
 
 }  // namespace
-
-void* BiffRecord::operator new(size_t nSize)
-{
-    if (!POOL_RECORDS || nSize != sizeof(BiffRecord))
-        return ::operator new(nSize);
-    RecordPool& recordPool = GetRecordPool();
-    const std::lock_guard<RecordPoolLock> lock(recordPool.lock);
-    if (recordPool.pBlockPool == nullptr)
-        recordPool.pBlockPool = std::make_unique<BlockPool>(sizeof(BiffRecord), alignof(BiffRecord));
-    void* pRecord = recordPool.pBlockPool->Allocate();
-    ++recordPool.nNumRecord;
-    return pRecord;
-}
-
-void BiffRecord::operator delete(void* pRecord, size_t nSize)
-{
-    if (!POOL_RECORDS || nSize != sizeof(BiffRecord)) {
-        ::operator delete(pRecord);
-        return;
-    }
-    RecordPool& recordPool = GetRecordPool();
-    const std::lock_guard<RecordPoolLock> lock(recordPool.lock);
-    recordPool.pBlockPool->Free(pRecord);
-    if (--recordPool.nNumRecord == 0)
-        recordPool.pBlockPool.reset();
-}
 
 BiffRecord::BiffRecord(uint16_t nType, uint32_t nSize) : m_header{nType, 0}, m_aStorage{}
 {
@@ -112,11 +42,16 @@ BiffRecord::BiffRecord(const BiffRecordHeader& header, Stream* pStream) : BiffRe
 
     if (m_header.nType == TYPE_CONTINUE)
         return;
-    uint8_t aNextHeader[BiffRecordHeader::SIZE_ON_DISK];
+    uint8_t aNextHeader[BiffRecordHeader::SIZE_ON_DISK] = {};
     while (pStream->Peek(sizeof(aNextHeader), aNextHeader)) {
         if (!AbsorbsAsContinuation(ByteView(aNextHeader, sizeof(aNextHeader)).GetUint16(0)))
             return;
+        const uint32_t nHeaderOffset = pStream->GetOffset();
         const BiffRecordHeader continuation = BiffRecordHeader::Read(pStream);
+        // Past a failed check a header that cannot be read leaves the stream
+        // where it was: the same continuation must not be taken again and again.
+        if (!LK_CHECK(pStream->GetOffset() > nHeaderOffset))
+            return;
         uint32_t nChunkSize = continuation.nSize;
         if (!LK_CHECK_TEXT(nChunkSize <= GetStreamBytesLeft(pStream),
                            "continuation.nSize <= GetStreamBytesLeft(pStream)"))

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "Biff/BiffRecord/BiffRecordHeader.h"
+#include "Biff/RecordDestroyer.h"
 #include "model/ByteView.h"
 #include "model/MutableByteView.h"
 
 namespace Ledgerkite {
 
+class RecordMemory;
 class Stream;
 
 // One logical BIFF8 record. Data longer than MAX_DATA_SIZE is written as its
@@ -127,18 +129,13 @@ public:
     virtual ~BiffRecord();
 
     // Reads the record at the stream's position with the reader of its
-    // type's class (a plain BiffRecord for a type without one) and leaves the
-    // stream at the next record it did not absorb. The caller owns the result.
-    static BiffRecord* CreateFromStream(Stream* pStream);
+    // type's class (a plain BiffRecord for a type without one), made in the
+    // memory of the list that is to own it, and leaves the stream at the next
+    // record it did not absorb.
+    static OwnedRecord<BiffRecord> CreateFromStream(Stream* pStream, RecordMemory& memory);
 
     BiffRecord(const BiffRecord&) = delete;
     BiffRecord& operator=(const BiffRecord&) = delete;
-
-    // Records that add no fields of their own (every cell record) come from
-    // one shared pool of blocks: no allocator header on each of a million
-    // records, which is a third of what each costs. Others use the heap.
-    static void* operator new(size_t nSize);
-    static void operator delete(void* pRecord, size_t nSize);
 
     uint16_t GetType() const { return m_header.nType; }
     uint32_t GetDataSize() const { return m_header.nSize; }

@@ -87,189 +87,190 @@
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecord/XFCRC.h"
 #include "Biff/BiffRecord/XFExt.h"
+#include "Biff/RecordMemory.h"
 #include "storage/Stream.h"
 
 namespace Ledgerkite {
 
-BiffRecord* BiffRecord::CreateFromStream(Stream* pStream)
+OwnedRecord<BiffRecord> BiffRecord::CreateFromStream(Stream* pStream, RecordMemory& memory)
 {
     const BiffRecordHeader header = BiffRecordHeader::Read(pStream);
     switch (header.nType) {
     case TYPE_BOF:
-        return new BofRecord(header, pStream);
+        return memory.Make<BofRecord>(header, pStream);
     case TYPE_FONT:
-        return new Font(header, pStream);
+        return memory.Make<Font>(header, pStream);
     case TYPE_XF:
-        return new XF(header, pStream);
+        return memory.Make<XF>(header, pStream);
     case TYPE_FORMAT:
-        return new Format(header, pStream);
+        return memory.Make<Format>(header, pStream);
     case TYPE_XF_CRC:
-        return new XFCRC(header, pStream);
+        return memory.Make<XFCRC>(header, pStream);
     case TYPE_XF_EXT:
-        return new XFExt(header, pStream);
+        return memory.Make<XFExt>(header, pStream);
     case TYPE_SHEET:
-        return new SheetRecord(header, pStream);
+        return memory.Make<SheetRecord>(header, pStream);
     case TYPE_BOOK_EXT:
-        return new BookExtRecord(header, pStream);
+        return memory.Make<BookExtRecord>(header, pStream);
     case TYPE_EXTERN_SHEET:
-        return new ExternSheetRecord(header, pStream);
+        return memory.Make<ExternSheetRecord>(header, pStream);
     case TYPE_SUP_BOOK:
-        return new SupBookRecord(header, pStream);
+        return memory.Make<SupBookRecord>(header, pStream);
     case TYPE_CALC_PRECISION:
-        return new CalcPrecision(header, pStream);
+        return memory.Make<CalcPrecision>(header, pStream);
     case TYPE_PROTECT:
-        return new Protect(header, pStream);
+        return memory.Make<Protect>(header, pStream);
     case TYPE_PASSWORD:
-        return new Password(header, pStream);
+        return memory.Make<Password>(header, pStream);
     case TYPE_WIN_PROTECT:
-        return new WinProtect(header, pStream);
+        return memory.Make<WinProtect>(header, pStream);
     case TYPE_DATE_1904:
-        return new Date1904(header, pStream);
+        return memory.Make<Date1904>(header, pStream);
     case TYPE_WINDOW1:
-        return new Window1(header, pStream);
+        return memory.Make<Window1>(header, pStream);
     case TYPE_BACKUP:
-        return new Backup(header, pStream);
+        return memory.Make<Backup>(header, pStream);
     case TYPE_CODE_PAGE:
-        return new CodePage(header, pStream);
+        return memory.Make<CodePage>(header, pStream);
     case TYPE_WRITE_ACCESS:
-        return new WriteAccess(header, pStream);
+        return memory.Make<WriteAccess>(header, pStream);
     case TYPE_HIDE_OBJ:
-        return new HideObj(header, pStream);
+        return memory.Make<HideObj>(header, pStream);
     case TYPE_BUILT_IN_FN_GROUP_COUNT:
-        return new BuiltInFnGroupCount(header, pStream);
+        return memory.Make<BuiltInFnGroupCount>(header, pStream);
     case TYPE_MMS:
-        return new Mms(header, pStream);
+        return memory.Make<Mms>(header, pStream);
     case TYPE_BOOK_BOOL:
-        return new BookBool(header, pStream);
+        return memory.Make<BookBool>(header, pStream);
     case TYPE_INTERFACE_HDR:
-        return new InterfaceHdr(header, pStream);
+        return memory.Make<InterfaceHdr>(header, pStream);
     case TYPE_INTERFACE_END:
-        return new InterfaceEnd(header, pStream);
+        return memory.Make<InterfaceEnd>(header, pStream);
     case TYPE_RR_TAB_ID:
-        return new RRTabId(header, pStream);
+        return memory.Make<RRTabId>(header, pStream);
     case TYPE_DSF:
-        return new DSF(header, pStream);
+        return memory.Make<DSF>(header, pStream);
     case TYPE_PROT_4_REV:
-        return new Prot4Rev(header, pStream);
+        return memory.Make<Prot4Rev>(header, pStream);
     case TYPE_REFRESH_ALL:
-        return new RefreshAll(header, pStream);
+        return memory.Make<RefreshAll>(header, pStream);
     case TYPE_PROT_4_REV_PASS:
-        return new Prot4RevPass(header, pStream);
+        return memory.Make<Prot4RevPass>(header, pStream);
     case TYPE_EXCEL9_FILE:
-        return new Excel9File(header, pStream);
+        return memory.Make<Excel9File>(header, pStream);
     case TYPE_SST:
-        return new SstRecord(header, pStream);
+        return memory.Make<SstRecord>(header, pStream);
     case TYPE_EXT_SST:
-        return new ExtSstRecord(header, pStream);
+        return memory.Make<ExtSstRecord>(header, pStream);
     case TYPE_FORMULA:
-        return new FormulaRecord(header, pStream);
+        return memory.Make<FormulaRecord>(header, pStream);
     case TYPE_SELECTION:
-        return new SelectionRecord(header, pStream);
+        return memory.Make<SelectionRecord>(header, pStream);
     case TYPE_DEFCOLWIDTH:
-        return new DefColWidthRecord(header, pStream);
+        return memory.Make<DefColWidthRecord>(header, pStream);
     case TYPE_COLINFO:
-        return new ColInfoRecord(header, pStream);
+        return memory.Make<ColInfoRecord>(header, pStream);
     case TYPE_MULRK:
-        return new MulRkRecord(header, pStream);
+        return memory.Make<MulRkRecord>(header, pStream);
     case TYPE_MULBLANK:
-        return new MulBlank(header, pStream);
+        return memory.Make<MulBlank>(header, pStream);
     case TYPE_LABELSST:
-        return new LabelSstRecord(header, pStream);
+        return memory.Make<LabelSstRecord>(header, pStream);
     case TYPE_DIMENSION:
-        return new DimensionRecord(header, pStream);
+        return memory.Make<DimensionRecord>(header, pStream);
     case TYPE_BLANK:
-        return new Blank(header, pStream);
+        return memory.Make<Blank>(header, pStream);
     case TYPE_NUMBER:
-        return new NumberRecord(header, pStream);
+        return memory.Make<NumberRecord>(header, pStream);
     case TYPE_BOOLERR:
-        return new BoolErrRecord(header, pStream);
+        return memory.Make<BoolErrRecord>(header, pStream);
     case TYPE_ROW:
-        return new RowRecord(header, pStream);
+        return memory.Make<RowRecord>(header, pStream);
     case TYPE_WINDOW2:
-        return new Window2Record(header, pStream);
+        return memory.Make<Window2Record>(header, pStream);
     case TYPE_RK:
-        return new RkRecord(header, pStream);
+        return memory.Make<RkRecord>(header, pStream);
     case TYPE_CALCCOUNT:
-        return new CalcCountRecord(header, pStream);
+        return memory.Make<CalcCountRecord>(header, pStream);
     case TYPE_REFMODE:
-        return new RefModeRecord(header, pStream);
+        return memory.Make<RefModeRecord>(header, pStream);
     case TYPE_EXTERN_NAME:
-        return new ExternNameRecord(header, pStream);
+        return memory.Make<ExternNameRecord>(header, pStream);
     case TYPE_WSBOOL:
-        return new WsBoolRecord(header, pStream);
+        return memory.Make<WsBoolRecord>(header, pStream);
     case TYPE_DBCELL:
-        return new DbCellRecord(header, pStream);
+        return memory.Make<DbCellRecord>(header, pStream);
     case TYPE_STYLE:
-        return new StyleRecord(header, pStream);
+        return memory.Make<StyleRecord>(header, pStream);
     case TYPE_STYLE_EXT:
-        return new StyleExtRecord(header, pStream);
+        return memory.Make<StyleExtRecord>(header, pStream);
     case TYPE_OBJ:
-        return new ObjRecord(header, pStream);
+        return memory.Make<ObjRecord>(header, pStream);
     case TYPE_MSO_DRAWING_GROUP:
-        return new MsoDrawingGroupRecord(header, pStream);
+        return memory.Make<MsoDrawingGroupRecord>(header, pStream);
     case TYPE_MSO_DRAWING:
-        return new MsoDrawingRecord(header, pStream);
+        return memory.Make<MsoDrawingRecord>(header, pStream);
     case TYPE_Units:
-        return new UnitsRecord(header, pStream);
+        return memory.Make<UnitsRecord>(header, pStream);
     case TYPE_Chart:
-        return new ChartRecord(header, pStream);
+        return memory.Make<ChartRecord>(header, pStream);
     case TYPE_Series:
-        return new SeriesRecord(header, pStream);
+        return memory.Make<SeriesRecord>(header, pStream);
     case TYPE_DataFormat:
-        return new DataFormatRecord(header, pStream);
+        return memory.Make<DataFormatRecord>(header, pStream);
     case TYPE_LineFormat:
-        return new LineFormatRecord(header, pStream);
+        return memory.Make<LineFormatRecord>(header, pStream);
     case TYPE_MarkerFormat:
-        return new MarkerFormatRecord(header, pStream);
+        return memory.Make<MarkerFormatRecord>(header, pStream);
     case TYPE_AreaFormat:
-        return new AreaFormatRecord(header, pStream);
+        return memory.Make<AreaFormatRecord>(header, pStream);
     case TYPE_ChartFormat:
-        return new ChartFormatRecord(header, pStream);
+        return memory.Make<ChartFormatRecord>(header, pStream);
     case TYPE_Legend:
-        return new LegendRecord(header, pStream);
+        return memory.Make<LegendRecord>(header, pStream);
     case TYPE_Line:
-        return new LineRecord(header, pStream);
+        return memory.Make<LineRecord>(header, pStream);
     case TYPE_Axis:
-        return new AxisRecord(header, pStream);
+        return memory.Make<AxisRecord>(header, pStream);
     case TYPE_Tick:
-        return new TickRecord(header, pStream);
+        return memory.Make<TickRecord>(header, pStream);
     case TYPE_ValueRange:
-        return new ValueRangeRecord(header, pStream);
+        return memory.Make<ValueRangeRecord>(header, pStream);
     case TYPE_CatSerRange:
-        return new CatSerRangeRecord(header, pStream);
+        return memory.Make<CatSerRangeRecord>(header, pStream);
     case TYPE_AxisLine:
-        return new AxisLineRecord(header, pStream);
+        return memory.Make<AxisLineRecord>(header, pStream);
     case TYPE_Text:
-        return new TextRecord(header, pStream);
+        return memory.Make<TextRecord>(header, pStream);
     case TYPE_FontX:
-        return new FontXRecord(header, pStream);
+        return memory.Make<FontXRecord>(header, pStream);
     case TYPE_ObjectLink:
-        return new ObjectLinkRecord(header, pStream);
+        return memory.Make<ObjectLinkRecord>(header, pStream);
     case TYPE_Frame:
-        return new FrameRecord(header, pStream);
+        return memory.Make<FrameRecord>(header, pStream);
     case TYPE_Begin:
-        return new BeginRecord(header, pStream);
+        return memory.Make<BeginRecord>(header, pStream);
     case TYPE_End:
-        return new EndRecord(header, pStream);
+        return memory.Make<EndRecord>(header, pStream);
     case TYPE_PlotArea:
-        return new PlotAreaRecord(header, pStream);
+        return memory.Make<PlotAreaRecord>(header, pStream);
     case TYPE_AxisParent:
-        return new AxisParentRecord(header, pStream);
+        return memory.Make<AxisParentRecord>(header, pStream);
     case TYPE_ShtProps:
-        return new ShtPropsRecord(header, pStream);
+        return memory.Make<ShtPropsRecord>(header, pStream);
     case TYPE_SerToCrt:
-        return new SerToCrtRecord(header, pStream);
+        return memory.Make<SerToCrtRecord>(header, pStream);
     case TYPE_AxesUsed:
-        return new AxesUsedRecord(header, pStream);
+        return memory.Make<AxesUsedRecord>(header, pStream);
     case TYPE_Pos:
-        return new PosRecord(header, pStream);
+        return memory.Make<PosRecord>(header, pStream);
     case TYPE_BRAI:
-        return new BraiRecord(header, pStream);
+        return memory.Make<BraiRecord>(header, pStream);
     case TYPE_AxcExt:
-        return new AxcExtRecord(header, pStream);
+        return memory.Make<AxcExtRecord>(header, pStream);
     default:
         // CONTINUE read on its own, EOF, PALETTE and every unknown type.
-        return new BiffRecord(header, pStream);
+        return memory.Make<BiffRecord>(header, pStream);
     }
 }
 

@@ -23,9 +23,10 @@ uint32_t GetStreamBytesLeft(Stream* pStream)
 BiffRecordHeader BiffRecordHeader::Read(Stream* pStream)
 {
     const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
-    LK_ASSERT(nBytesLeft >= SIZE_ON_DISK);
     uint8_t bytes[SIZE_ON_DISK] = {};
-    pStream->Read(SIZE_ON_DISK, bytes);
+    // Past the failed check the header is all zeros and the stream stays where it is.
+    if (LK_CHECK(nBytesLeft >= SIZE_ON_DISK))
+        pStream->Read(SIZE_ON_DISK, bytes);
     const ByteView view(bytes, sizeof(bytes));
     return BiffRecordHeader{view.GetUint16(0), view.GetUint16(2)};
 }

@@ -15,7 +15,8 @@ struct BiffRecordHeader {
     static constexpr uint32_t SIZE_ON_DISK = 4;
 
     // Reads a 4-byte record header at the stream's position. Fewer than four
-    // bytes left before the end of the stream fail a check.
+    // bytes left before the end of the stream fail a check; past it the
+    // header is all zeros and the stream has not moved.
     static BiffRecordHeader Read(Stream* pStream);
 };
 

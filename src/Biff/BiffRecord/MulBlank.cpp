@@ -9,9 +9,6 @@
 
 namespace Ledgerkite {
 
-// Records of BiffRecord's own size come from its pool.
-static_assert(sizeof(MulBlank) == sizeof(BiffRecord), "MulBlank adds no fields");
-
 MulBlank::MulBlank(uint16_t nFirstColumn, uint16_t nRow, const std::vector<uint16_t>& nXfIndexVector)
     : MulCellRecord(TYPE_MULBLANK, nFirstColumn, nRow, sizeof(BiffStructure::IXFCell), nXfIndexVector.size())
 {

@@ -9,8 +9,7 @@ namespace Ledgerkite {
 
 // Base of the records that hold cells in consecutive columns of one row
 // (MULBLANK, MULRK): the row, the first column, one fixed-size entry per cell,
-// then the last column. It adds no fields and no virtual operations to BiffRecord,
-// so its records stay in the record pool.
+// then the last column. It adds no fields and no virtual operations to BiffRecord.
 class MulCellRecord : public BiffRecord {
 public:
     uint16_t GetRow() const;

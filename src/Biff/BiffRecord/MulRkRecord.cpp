@@ -6,9 +6,6 @@
 
 namespace Ledgerkite {
 
-// Records of BiffRecord's own size come from its pool.
-static_assert(sizeof(MulRkRecord) == sizeof(BiffRecord), "MulRkRecord adds no fields");
-
 MulRkRecord::MulRkRecord(const BiffRecordHeader& header, Stream* pStream) : MulCellRecord(header, pStream)
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_MULRK);

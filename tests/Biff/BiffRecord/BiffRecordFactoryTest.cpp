@@ -22,6 +22,8 @@
 #include "Biff/BiffRecord/UnitsRecord.h"
 #include "Biff/BiffRecord/XF.h"
 #include "Biff/BiffRecordList.h"
+#include "Biff/OpenedSubstream.h"
+#include "Biff/RecordMemory.h"
 #include "Biff/RecordStream.h"
 #include "Biff/XlsBuilder.h"
 #include "CheckFailures.h"
@@ -35,10 +37,35 @@ using namespace TestSupport;
 
 namespace {
 
-std::unique_ptr<BiffRecord> ReadOne(const std::vector<uint8_t>& bytes)
+// A record the factory read, with the memory it was made in.
+class ReadRecord {
+public:
+    explicit ReadRecord(Stream* pStream)
+        : m_pMemory(std::make_unique<RecordMemory>()),
+          m_pRecord(BiffRecord::CreateFromStream(pStream, *m_pMemory))
+    {
+    }
+    BiffRecord* get() const { return m_pRecord.get(); }
+    BiffRecord* operator->() const { return m_pRecord.get(); }
+    BiffRecord& operator*() const { return *m_pRecord; }
+
+private:
+    std::unique_ptr<RecordMemory> m_pMemory;
+    OwnedRecord<BiffRecord> m_pRecord;
+};
+
+ReadRecord ReadOne(const std::vector<uint8_t>& bytes)
 {
     RecordStream stream(bytes);
-    return std::unique_ptr<BiffRecord>(BiffRecord::CreateFromStream(stream.Get()));
+    return ReadRecord(stream.Get());
+}
+
+// The BOF record of a substream that a list is to read, made in the memory the list takes over.
+OpenedSubstream Opened(uint16_t nBofType)
+{
+    auto pMemory = std::make_unique<RecordMemory>();
+    OwnedRecord<BofRecord> pBofRecord = pMemory->Make<BofRecord>(nBofType);
+    return OpenedSubstream{std::move(pMemory), std::move(pBofRecord)};
 }
 
 // The class and type of every record type the factory knows, in the order of
@@ -142,9 +169,8 @@ TEST(BiffRecordFactory, BuildsEveryKnownTypeWithItsOwnClass)
     for (const FactoryCase& c : cases) {
         SCOPED_TRACE(c.szClass);
         // Zeros pass every fixed-size check; FONT and BOUNDSHEET read a zero-length name.
-        const std::unique_ptr<BiffRecord> pRecord =
-            ReadOne(RecordBytes(c.nType, std::vector<uint8_t>(c.nSize, 0)));
-        ASSERT_NE(pRecord, nullptr);
+        const ReadRecord pRecord = ReadOne(RecordBytes(c.nType, std::vector<uint8_t>(c.nSize, 0)));
+        ASSERT_NE(pRecord.get(), nullptr);
         EXPECT_EQ(pRecord->GetType(), c.nType);
         const BiffRecord& record = *pRecord;
         const std::string sName = typeid(record).name();
@@ -177,7 +203,7 @@ TEST(BiffRecordFactory, TypesWithoutAClassArePlainRecordsHoldingTheirData)
     for (const uint16_t nType : {uint16_t(0x0092), uint16_t(0x000A), uint16_t(0x1234), uint16_t(0x1004),
                                  uint16_t(0x003C), uint16_t(0x0204), uint16_t(0x0207), uint16_t(0x00D6)}) {
         SCOPED_TRACE(nType);
-        const std::unique_ptr<BiffRecord> pRecord = ReadOne(RecordBytes(nType, Hex("01 02 03")));
+        const ReadRecord pRecord = ReadOne(RecordBytes(nType, Hex("01 02 03")));
         const BiffRecord& record = *pRecord;
         EXPECT_EQ(typeid(record), typeid(BiffRecord));
         EXPECT_EQ(DataOf(*pRecord), Hex("01 02 03"));
@@ -188,7 +214,7 @@ TEST(BiffRecordFactory, CONTINUEReadAloneAbsorbsNothingAndOthersAbsorbTheirConti
 {
     const std::vector<uint8_t> continuation = RecordBytes(0x003C, Hex("AA BB"));
     RecordStream alone(Concat({continuation, continuation}));
-    std::unique_ptr<BiffRecord> pAlone(BiffRecord::CreateFromStream(alone.Get()));
+    const ReadRecord pAlone(alone.Get());
     EXPECT_EQ(pAlone->GetDataSize(), 2u);
     EXPECT_TRUE(pAlone->GetContinueOffsetVector().empty());
     EXPECT_EQ(alone.Get()->GetOffset(), 6u);
@@ -196,7 +222,7 @@ TEST(BiffRecordFactory, CONTINUEReadAloneAbsorbsNothingAndOthersAbsorbTheirConti
     Font font("Arial", 200, 0x7FFF, false, false, 0, false, 0);
     const std::vector<uint8_t> fontBytes = RecordBytes(font);
     RecordStream stream(Concat({fontBytes, continuation, RecordBytes(0x000A, {})}));
-    std::unique_ptr<BiffRecord> pFont(BiffRecord::CreateFromStream(stream.Get()));
+    const ReadRecord pFont(stream.Get());
     ASSERT_NE(dynamic_cast<Font*>(pFont.get()), nullptr);
     EXPECT_EQ(pFont->GetDataSize(), fontBytes.size() - 4 + 2);
     EXPECT_EQ(pFont->GetContinueOffsetVector(), std::vector<uint32_t>{uint32_t(fontBytes.size() - 4)});
@@ -207,7 +233,7 @@ TEST(BiffRecordFactory, CONTINUEReadAloneAbsorbsNothingAndOthersAbsorbTheirConti
 TEST(BiffRecordFactory, SizeFieldIsReadUnsigned)
 {
     std::vector<uint8_t> bytes = Concat({Hex("34 12 FF FF"), std::vector<uint8_t>(0xFFFF, 0x5A)});
-    const std::unique_ptr<BiffRecord> pRecord = ReadOne(bytes);
+    const ReadRecord pRecord = ReadOne(bytes);
     EXPECT_EQ(pRecord->GetDataSize(), 65535u);
     EXPECT_EQ(pRecord->GetData()[65534], 0x5A);
 }
@@ -225,7 +251,7 @@ TEST(BiffRecordList, ReadsASubstreamWithAnEmbeddedChartUpToItsOwnEof)
     });
     RecordStream stream(Concat({chart, RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))),
                                 RecordBytes(0x000A, {}), RecordBytes(BofRecord(0x10))}));
-    BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET), stream.Get());
+    BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKSHEET), stream.Get());
     ASSERT_EQ(list.GetNumRecord(), 9u);
     EXPECT_EQ(list.GetRecordByIndex(1)->GetType(), BiffRecord::TYPE_BOF);
     EXPECT_NE(dynamic_cast<UnitsRecord*>(list.GetRecordByIndex(2)), nullptr);
@@ -244,7 +270,7 @@ TEST(BiffRecordList, ReadsASubstreamWithAnEmbeddedChartUpToItsOwnEof)
 TEST(BiffRecordList, GlobalsOfThreeRecords)
 {
     RecordStream stream(Concat({RecordBytes(0x00E1, Hex("B0 04")), RecordBytes(0x000A, {})}));
-    BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get());
+    BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get());
     EXPECT_EQ(list.GetNumRecord(), 3u);
     EXPECT_EQ(GetStreamBytesLeft(stream.Get()), 0u);
 }
@@ -255,16 +281,15 @@ TEST(BiffRecordList, GlobalsHoldingFILEPASSFailBeforeTheEncryptedRecordsAreRead)
     RecordStream stream(
         Concat({RecordBytes(0x002F, Hex("01 00 01 00 01 00")),
                 RecordBytes(0x00FC, Hex("FF FF FF 7F FF FF FF 7F 01")), RecordBytes(0x000A, {})}));
-    EXPECT_TRUE(FailsCheck(
-        [&] { BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get()); },
-        "encrypted workbook"));
+    EXPECT_TRUE(
+        FailsCheck([&] { BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get()); },
+                   "encrypted workbook"));
     EXPECT_EQ(stream.Get()->GetOffset(), 10u);
 }
 
 TEST(BiffRecordList, SubstreamCutShortFailsACheckAtTheEndOfTheStream)
 {
     RecordStream stream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))));
-    EXPECT_TRUE(
-        FailsCheck([&] { BiffRecordList list(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET), stream.Get()); },
-                   "nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"));
+    EXPECT_TRUE(FailsCheck([&] { BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKSHEET), stream.Get()); },
+                           "nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"));
 }

@@ -194,22 +194,22 @@ TEST(CellRecordOracle, XlrdReadsTheRecordsOurWritersBuild)
 {
     const uint8_t rgce[] = {0x1E, 0x01, 0x00};  // the integer 1
     BiffRecordList worksheet;
-    worksheet.AddRecord(new BofRecord(BofRecord::BOF_TYPE_WORKSHEET));
-    worksheet.AddRecord(new DefColWidthRecord(8));
-    worksheet.AddRecord(new ColInfoRecord(1, 2, 2340));
-    worksheet.AddRecord(new DimensionRecord(3));
-    worksheet.AddRecord(new RowRecord(0, 300));
-    worksheet.AddRecord(new RowRecord(2, 450));
-    worksheet.AddRecord(new NumberRecord(0, 0, 15, 1.5));
-    worksheet.AddRecord(new BoolErrRecord(1, 0, 16, true));
-    worksheet.AddRecord(new LabelSstRecord(2, 0, 17, 0));
-    worksheet.AddRecord(new FormulaRecord(3, 0, 18, rgce, sizeof(rgce)));
-    worksheet.AddRecord(new BoolErrRecord(4, 0, 15, false));
-    worksheet.AddRecord(new Blank(0, 1, 19));
-    worksheet.AddRecord(new MulBlank(0, 2, {15, 16, 20}));
-    worksheet.AddRecord(new Window2Record());
-    worksheet.AddRecord(new SelectionRecord());
-    worksheet.AddRecord(new BiffRecord(BiffRecord::TYPE_EOF, 0));
+    worksheet.AddNewRecord<BofRecord>(BofRecord::BOF_TYPE_WORKSHEET);
+    worksheet.AddNewRecord<DefColWidthRecord>(8);
+    worksheet.AddNewRecord<ColInfoRecord>(1, 2, 2340);
+    worksheet.AddNewRecord<DimensionRecord>(3);
+    worksheet.AddNewRecord<RowRecord>(0, 300);
+    worksheet.AddNewRecord<RowRecord>(2, 450);
+    worksheet.AddNewRecord<NumberRecord>(0, 0, 15, 1.5);
+    worksheet.AddNewRecord<BoolErrRecord>(1, 0, 16, true);
+    worksheet.AddNewRecord<LabelSstRecord>(2, 0, 17, 0);
+    worksheet.AddNewRecord<FormulaRecord>(3, 0, 18, rgce, sizeof(rgce));
+    worksheet.AddNewRecord<BoolErrRecord>(4, 0, 15, false);
+    worksheet.AddNewRecord<Blank>(0, 1, 19);
+    worksheet.AddNewRecord<MulBlank>(0, 2, std::vector<uint16_t>{15, 16, 20});
+    worksheet.AddNewRecord<Window2Record>();
+    worksheet.AddNewRecord<SelectionRecord>();
+    worksheet.AddNewRecord<BiffRecord>(BiffRecord::TYPE_EOF, 0);
     TestSupport::RecordStream stream;
     worksheet.Write(stream.Get());
     const std::string sRecordsPath = TestSupport::TemporaryPath("cell-records.bin");
