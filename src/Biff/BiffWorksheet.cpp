@@ -13,9 +13,7 @@ BiffWorksheet::BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, Bo
                              Stream* pStream)
     : Worksheet(pOwner), m_pBiffRecordList(new BiffRecordList(pBofRecord, pStream))
 {
-    WorksheetReader reader(this, pGlobals);
-    reader.ReadName();
-    reader.ReadRecords(*m_pBiffRecordList);
+    WorksheetReader(this, pGlobals).ReadRecords(*m_pBiffRecordList);
 }
 
 BiffWorksheet::~BiffWorksheet() = default;

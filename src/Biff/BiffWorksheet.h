@@ -29,7 +29,8 @@ public:
     // Reading a worksheet substream.
     // Reads the substream that pBofRecord (of type 0x10, owned from the call
     // on) opens, with the stream standing just behind it, into a worksheet of
-    // pOwner, whose globals pGlobals are already read. The caller appends it.
+    // pOwner, whose globals pGlobals are already read. The caller appends it
+    // and names it.
     BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, BofRecord* pBofRecord, Stream* pStream);
 
     void SetStreamSize(uint32_t nStreamSize) { m_nStreamSize = nStreamSize; }

@@ -342,7 +342,7 @@ TEST(WorkbookLoad, WorksheetNamesFollowTheBoundsheetRecords)
         std::vector<std::string> expected;
     } cases[] = {
         {{"Zeta", "Alpha"}, 2, {"Zeta", "Alpha"}},
-        {{"Same", "Same"}, 2, {"Same", ""}},
+        {{"Same", "Same"}, 2, {"Same", "Sheet1"}},
         {{"Sheet2"}, 3, {"Sheet2", "Sheet1", "Sheet3"}},
         {{}, 0, {"Sheet1"}},
     };
@@ -393,7 +393,14 @@ TEST(WorkbookLoad, FailedChecksLeaveANewWorkbook)
         std::vector<uint8_t> bytes;
         const char* szCheck;
     } cases[] = {
-        {"chart sheet", Concat({globals, XlsBuilder().Bof(0x20).Eof().GetBytes()}), "false"},
+        {"chart sheet before the globals", Concat({XlsBuilder().Bof(0x20).Eof().GetBytes(), globals}),
+         "false"},
+        {"chart sheet without its EOF",
+         Concat({globals, XlsBuilder().Bof(0x20).Record(0x1002, Hex("01")).GetBytes()}),
+         "GetStreamBytesLeft(m_pStream) >= BiffRecordHeader::SIZE_ON_DISK"},
+        {"chart sheet record past the stream",
+         Concat({globals, XlsBuilder().Bof(0x20).GetBytes(), Hex("02 10 08 00 01")}),
+         "header.nSize <= GetStreamBytesLeft(m_pStream)"},
         {"second globals", Concat({globals, WorksheetSubstream({}), globals}),
          "second workbook-globals substream"},
         {"record outside a substream",
@@ -417,6 +424,33 @@ TEST(WorkbookLoad, FailedChecksLeaveANewWorkbook)
         EXPECT_TRUE(FailsCheck([&] { workbook.Load(sPath.c_str()); }, c.szCheck));
         EXPECT_TRUE(IsNewWorkbook(workbook));
     }
+}
+
+TEST(WorkbookLoad, ChartAndMacroSheetsAreLeftOutUnread)
+{
+    // Records that would fail their checks if they were decoded: a FONT too
+    // short for its name, a BOUNDSHEET with none, an SST whose CONTINUE would
+    // be merged, a nested substream with its own EOF.
+    const std::vector<uint8_t> undecodable = Concat({
+        RecordBytes(0x0031, Hex("C8 00")),
+        RecordBytes(0x0085, Hex("00")),
+        XlsBuilder().Bof(0x20).Record(0x0031, Hex("00")).Eof().GetBytes(),
+        RecordBytes(0x003C, Hex("FF FF FF")),
+    });
+    const std::vector<uint8_t> bytes = Concat({
+        XlsBuilder().Globals({"Data", "Next"}).GetBytes(),
+        WorksheetSubstream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1)))),
+        XlsBuilder().Bof(0x20).Bytes(undecodable).Eof().GetBytes(),
+        XlsBuilder().Bof(0x40).Bytes(undecodable).Eof().GetBytes(),
+        WorksheetSubstream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(2)))),
+    });
+    Workbook workbook;
+    ASSERT_TRUE(workbook.Load(XlsBuilder().Bytes(bytes).WriteFile("left-out.xls").c_str()));
+    ASSERT_EQ(workbook.GetNumWorksheet(), 2);
+    // The BOUNDSHEETs give no positions, so the worksheets take the names in record order.
+    EXPECT_STREQ(workbook.GetWorksheetByIndex(0)->GetName(), "Data");
+    EXPECT_STREQ(workbook.GetWorksheetByIndex(1)->GetName(), "Next");
+    EXPECT_EQ(workbook.GetWorksheetByIndex(1)->GetCell(0, 0)->GetFloat(), 2);
 }
 
 TEST(WorkbookLoad, TrailingZeroPaddingEndsTheStream)
