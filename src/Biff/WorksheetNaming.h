@@ -11,13 +11,13 @@ namespace Ledgerkite {
 class WorkbookImplementation;
 
 // Names the worksheets of a loaded file once all its substreams are read.
-// Files leave sheets out of the model (chart sheets, macro sheets) and list
-// them in any order, so a worksheet takes the name of the BOUNDSHEET record
-// that gives its own BOF's stream position; one that no record gives takes the
-// next name, in record order, of a worksheet's BOUNDSHEET that no other
-// worksheet took. A worksheet left with no name, an empty one or one that an
-// earlier worksheet has gets the name a new worksheet gets, chosen after every
-// name of the file is in place so that it takes none of them.
+// The load leaves sheets out (chart sheets, macro sheets) and files list
+// their BOUNDSHEET records in any order, so a worksheet takes the name of the
+// record that gives its own BOF's stream position; one that no record gives
+// takes the next name, in record order, of a worksheet's BOUNDSHEET that no
+// other worksheet took. A worksheet left with no name, an empty one or one
+// that an earlier worksheet has gets the name a new worksheet gets, chosen
+// after every name of the file is in place so that it takes none of them.
 class WorksheetNaming {
 public:
     explicit WorksheetNaming(const std::vector<BoundSheet>& boundSheetVector);

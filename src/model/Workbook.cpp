@@ -67,7 +67,7 @@ Worksheet* Workbook::CreateWorksheet()
     std::unique_ptr<Worksheet> pWorksheet(new BiffWorksheet(this));
     if (!m_pImplementation->AppendWorksheet(pWorksheet.get()))
         return nullptr;
-    // Named in the list, so the name is chosen as for a loaded worksheet.
+    // The naming routine, the loader's too, names worksheets of the list.
     Worksheet* pAppended = pWorksheet.release();
     m_pImplementation->GiveNewWorksheetName(pAppended);
     return pAppended;
