@@ -5,6 +5,7 @@
 
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
+#include "Biff/SubstreamWalk.h"
 #include "model/ReportAssertFailure.h"
 #include "storage/Stream.h"
 
@@ -31,8 +32,9 @@ BiffRecordList::BiffRecordList(OpenedSubstream opened, Stream* pStream)
     AddRecord(std::move(opened.pBofRecord));
     // Every pass reads at least a record header, so the loop ends with the
     // stream at the latest.
-    uint32_t nDepth = 1;
-    while (nDepth != 0) {
+    SubstreamWalk walk;
+    walk.Step(BiffRecord::TYPE_BOF);
+    while (!walk.IsAtEnd()) {
         const uint32_t nBytesLeft = GetStreamBytesLeft(pStream);
         if (!LK_CHECK(nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK))
             return;
@@ -46,10 +48,7 @@ BiffRecordList::BiffRecordList(OpenedSubstream opened, Stream* pStream)
             return;
         if (bGlobals && !LK_CHECK_TEXT(nType != BiffRecord::TYPE_FILEPASS, "encrypted workbook"))
             return;
-        if (nType == BiffRecord::TYPE_BOF)
-            ++nDepth;
-        else if (nType == BiffRecord::TYPE_EOF)
-            --nDepth;
+        walk.Step(nType);
     }
 }
 

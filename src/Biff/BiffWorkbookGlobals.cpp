@@ -1,7 +1,5 @@
 #include "Biff/BiffWorkbookGlobals.h"
 
-#include <utility>
-
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/ExternSheetRecord.h"
@@ -60,7 +58,7 @@ void BiffWorkbookGlobals::ReadRecords()
             ReadSharedStrings(pBiffRecord);
             break;
         case BiffRecord::TYPE_SHEET:
-            m_worksheetNameQueue.push_back(static_cast<SheetRecord*>(pBiffRecord)->GetName());
+            ReadBoundSheet(pBiffRecord);
             break;
         case BiffRecord::TYPE_MSO_DRAWING_GROUP:
             m_pMsoDrawingGroupRecord = static_cast<MsoDrawingGroupRecord*>(pBiffRecord);
@@ -88,6 +86,13 @@ void BiffWorkbookGlobals::ReadSharedStrings(BiffRecord* pBiffRecord)
             return;
         AppendSharedString(sText);
     }
+}
+
+void BiffWorkbookGlobals::ReadBoundSheet(BiffRecord* pBiffRecord)
+{
+    const SheetRecord* pSheetRecord = static_cast<const SheetRecord*>(pBiffRecord);
+    m_boundSheetVector.push_back(
+        BoundSheet{pSheetRecord->GetStreamPosition(), pSheetRecord->GetSheetType(), pSheetRecord->GetName()});
 }
 
 void BiffWorkbookGlobals::ReadExternSheet(BiffRecord* pBiffRecord)
@@ -123,15 +128,6 @@ void BiffWorkbookGlobals::FindBStore()
     // Only a container has children to look pictures up in.
     if (pBStore != nullptr && pBStore->IsContainer())
         m_pBStoreContainerRecord = static_cast<const OfficeArtContainerRecord*>(pBStore);
-}
-
-std::string BiffWorkbookGlobals::PopWorksheetName()
-{
-    if (m_worksheetNameQueue.empty())
-        return std::string();
-    std::string sName = std::move(m_worksheetNameQueue.front());
-    m_worksheetNameQueue.pop_front();
-    return sName;
 }
 
 bool BiffWorkbookGlobals::Write(const WorkbookGlobals* pGlobals, std::vector<Worksheet*> worksheets,

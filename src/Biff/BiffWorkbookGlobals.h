@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Biff/BiffRecord/ColourIndex.h"
 #include "Biff/BiffRecordList.h"
+#include "Biff/BoundSheet.h"
 #include "Biff/CopyBudget.h"
 #include "Biff/OpenedSubstream.h"
 #include "model/WorkbookGlobals.h"
@@ -23,7 +23,7 @@ class Worksheet;
 
 // The globals of a loaded workbook: the model's WorkbookGlobals plus what the
 // file layer keeps beside them: the records of the globals substream, the
-// worksheet names of its BOUNDSHEET records in file order, and the drawing
+// sheets of its BOUNDSHEET records in file order, and the drawing
 // group record in which the worksheets find their pictures. Only the reading
 // of a globals substream makes one; a workbook made in memory has a plain
 // WorkbookGlobals.
@@ -43,9 +43,8 @@ public:
     // Borrowed from the record list; NULL when the substream had none.
     MsoDrawingGroupRecord* GetMsoDrawingGroupRecord() const { return m_pMsoDrawingGroupRecord; }
 
-    // Takes the next worksheet name, in BOUNDSHEET order; "" once every name
-    // has been taken (more worksheet substreams than BOUNDSHEET records).
-    std::string PopWorksheetName();
+    // The sheets of the BOUNDSHEET records, in record order.
+    const std::vector<BoundSheet>& GetBoundSheets() const { return m_boundSheetVector; }
 
     // Reading a globals substream.
     // Reads the substream that the BOF record (of type 5, owned with its
@@ -56,8 +55,6 @@ public:
     // The style of cell XF nXfIndex; NULL for a style XF (0-14) and for an XF
     // that made no style, so that such a cell keeps the style it has.
     Style* GetStyleByXfIndex(uint16_t nXfIndex) const;
-    // Whether a BOUNDSHEET name is left for PopWorksheetName.
-    bool HasWorksheetName() const { return !m_worksheetNameQueue.empty(); }
     // The picture store of the drawing group, NULL when there is none.
     const OfficeArtContainerRecord* GetBStoreContainerRecord() const { return m_pBStoreContainerRecord; }
     // Whether 3-D references through XTI nIxti point into another workbook
@@ -81,12 +78,13 @@ public:
 private:
     void ReadRecords();
     void ReadSharedStrings(BiffRecord* pBiffRecord);
+    void ReadBoundSheet(BiffRecord* pBiffRecord);
     void ReadExternSheet(BiffRecord* pBiffRecord);
     void FindBStore();
 
     // Owns every record of the substream, the drawing group record included.
     std::unique_ptr<BiffRecordList> m_pBiffRecordList;
-    std::deque<std::string> m_worksheetNameQueue;
+    std::vector<BoundSheet> m_boundSheetVector;
     MsoDrawingGroupRecord* m_pMsoDrawingGroupRecord = nullptr;
 
     // Read with the substream.

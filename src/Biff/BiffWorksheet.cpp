@@ -16,9 +16,7 @@ BiffWorksheet::BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, Op
                              Stream* pStream)
     : Worksheet(pOwner), m_pBiffRecordList(new BiffRecordList(std::move(opened), pStream))
 {
-    WorksheetReader reader(this, pGlobals);
-    reader.ReadName();
-    reader.ReadRecords(*m_pBiffRecordList);
+    WorksheetReader(this, pGlobals).ReadRecords(*m_pBiffRecordList);
 }
 
 BiffWorksheet::~BiffWorksheet() = default;

@@ -30,7 +30,7 @@ public:
     // Reads the substream that the BOF record (of type 0x10, owned with its
     // memory from the call on) opens, with the stream standing just behind it,
     // into a worksheet of pOwner, whose globals pGlobals are already read. The
-    // caller appends it.
+    // caller appends it and names it.
     BiffWorksheet(Workbook* pOwner, BiffWorkbookGlobals* pGlobals, OpenedSubstream opened, Stream* pStream);
 
     void SetStreamSize(uint32_t nStreamSize) { m_nStreamSize = nStreamSize; }

@@ -11,7 +11,9 @@
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
 #include "Biff/RecordMemory.h"
+#include "Biff/SubstreamWalk.h"
 #include "Biff/WorkbookStreamName.h"
+#include "Biff/WorksheetNaming.h"
 #include "model/ReportAssertFailure.h"
 #include "model/Workbook.h"
 #include "model/WorkbookImplementation.h"
@@ -39,6 +41,7 @@ bool WorkbookLoader::Load(const char* szPath)
         return false;
     if (!ReadSubstreams())
         return false;
+    NameWorksheets();
     EnsureWorksheet();
     return true;
 }
@@ -60,16 +63,16 @@ bool WorkbookLoader::ReadSubstreams()
         // Every record at this level opens a substream, so it is made in the
         // memory of the list that is to hold that substream.
         OpenedSubstream opened{std::make_unique<RecordMemory>(), nullptr};
-        const uint32_t nRecordOffset = m_pStream->GetOffset();
+        const uint32_t nRecordPosition = m_pStream->GetOffset();
         OwnedRecord<BiffRecord> pBiffRecord = BiffRecord::CreateFromStream(m_pStream, *opened.pMemory);
         // Past a failed check a header that cannot be read leaves the stream where it was.
-        if (!LK_CHECK(m_pStream->GetOffset() > nRecordOffset))
+        if (!LK_CHECK(m_pStream->GetOffset() > nRecordPosition))
             return false;
         if (!LK_CHECK_TEXT(pBiffRecord->GetType() == BiffRecord::TYPE_BOF, "false"))
             return false;
         opened.pBofRecord =
             OwnedRecord<BofRecord>(static_cast<BofRecord*>(pBiffRecord.release()), pBiffRecord.get_deleter());
-        if (!ReadSubstream(std::move(opened)))
+        if (!ReadSubstream(std::move(opened), nRecordPosition))
             return false;
     }
     // A stream without globals has nothing the worksheets could refer to.
@@ -101,7 +104,7 @@ bool WorkbookLoader::IsAtPadding()
     return true;
 }
 
-bool WorkbookLoader::ReadSubstream(OpenedSubstream opened)
+bool WorkbookLoader::ReadSubstream(OpenedSubstream opened, uint32_t nBofPosition)
 {
     const uint16_t nBofType = opened.pBofRecord->GetBofType();
     if (nBofType == BofRecord::BOF_TYPE_WORKBOOK_GLOBALS) {
@@ -112,12 +115,15 @@ bool WorkbookLoader::ReadSubstream(OpenedSubstream opened)
         // A worksheet needs the globals in front of it; such a stream is refused whole.
         if (m_pGlobals == nullptr)
             return false;
-        ReadWorksheet(std::move(opened));
+        ReadWorksheet(std::move(opened), nBofPosition);
         return true;
     }
-    // Chart sheets, macro sheets and the like are not read.
-    LK_ASSERT_TEXT(false, "false");
-    return false;
+    // Chart sheets, macro sheets and the like have no place in the model and
+    // are left out. Like every sheet they follow the globals: in front of
+    // them such a BOF is damage.
+    if (!LK_CHECK_TEXT(m_pGlobals != nullptr, "false"))
+        return false;
+    return SkipSubstream();
 }
 
 void WorkbookLoader::ReadGlobals(OpenedSubstream opened)
@@ -130,7 +136,7 @@ void WorkbookLoader::ReadGlobals(OpenedSubstream opened)
     m_pWorkbook->GetImplementation()->SetWorkbookGlobals(m_pGlobals);
 }
 
-void WorkbookLoader::ReadWorksheet(OpenedSubstream opened)
+void WorkbookLoader::ReadWorksheet(OpenedSubstream opened, uint32_t nBofPosition)
 {
     WorkbookImplementation* pWorkbook = m_pWorkbook->GetImplementation();
     const size_t nNumWorksheet = pWorkbook->GetWorksheetVector().size();
@@ -138,8 +144,39 @@ void WorkbookLoader::ReadWorksheet(OpenedSubstream opened)
         return;
     std::unique_ptr<BiffWorksheet> pWorksheet(
         new BiffWorksheet(m_pWorkbook, m_pGlobals, std::move(opened), m_pStream));
-    if (pWorkbook->AppendWorksheet(pWorksheet.get()))
-        pWorksheet.release();
+    if (!pWorkbook->AppendWorksheet(pWorksheet.get()))
+        return;
+    pWorksheet.release();
+    m_nWorksheetBofPositionVector.push_back(nBofPosition);
+}
+
+bool WorkbookLoader::SkipSubstream()
+{
+    // Only the record headers are read: the records of a sheet that is left
+    // out are never decoded, so nothing in them can fail the load.
+    SubstreamWalk walk;
+    walk.Step(BiffRecord::TYPE_BOF);
+    while (!walk.IsAtEnd()) {
+        if (!LK_CHECK(GetStreamBytesLeft(m_pStream) >= BiffRecordHeader::SIZE_ON_DISK))
+            return false;
+        const uint32_t nRecordPosition = m_pStream->GetOffset();
+        const BiffRecordHeader header = BiffRecordHeader::Read(m_pStream);
+        if (!LK_CHECK(header.nSize <= GetStreamBytesLeft(m_pStream)))
+            return false;
+        m_pStream->Seek(m_pStream->GetOffset() + header.nSize);
+        // Past a failed check a stream whose sectors end before its size reads
+        // nothing; the same header must not be read again and again.
+        if (!LK_CHECK(m_pStream->GetOffset() > nRecordPosition))
+            return false;
+        walk.Step(header.nType);
+    }
+    return true;
+}
+
+void WorkbookLoader::NameWorksheets()
+{
+    WorksheetNaming(m_pGlobals->GetBoundSheets())
+        .NameWorksheets(m_pWorkbook->GetImplementation(), m_nWorksheetBofPositionVector);
 }
 
 void WorkbookLoader::EnsureWorksheet()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Biff/OpenedSubstream.h"
 #include "storage/CompoundFile.h"
@@ -14,7 +15,9 @@ class Workbook;
 
 // Reads an .xls file into a workbook that holds nothing yet: the compound
 // file, its stream "Workbook", then that stream's substreams in file order,
-// the globals first and a worksheet for each worksheet substream.
+// the globals first and a worksheet for each worksheet substream, other
+// substreams (chart sheets, macro sheets) passed over; then it names the
+// worksheets.
 class WorkbookLoader {
 public:
     explicit WorkbookLoader(Workbook* pWorkbook);
@@ -30,11 +33,15 @@ private:
     bool ReadSubstreams();
     // Whether only zero bytes are left: padding some writers put behind the last EOF.
     bool IsAtPadding();
-    // Each reader hands the BOF record and its memory to the substream's
-    // list, or ends both.
-    bool ReadSubstream(OpenedSubstream opened);
+    // Each reader hands the BOF record, read at nBofPosition, and its memory
+    // to the substream's list, or ends both.
+    bool ReadSubstream(OpenedSubstream opened, uint32_t nBofPosition);
     void ReadGlobals(OpenedSubstream opened);
-    void ReadWorksheet(OpenedSubstream opened);
+    void ReadWorksheet(OpenedSubstream opened, uint32_t nBofPosition);
+    // Steps over the records of a substream the model has no place for, up
+    // to the EOF that closes it; false after a failed check.
+    bool SkipSubstream();
+    void NameWorksheets();
     // The model keeps at least one worksheet, also for a file that has none.
     void EnsureWorksheet();
 
@@ -43,6 +50,8 @@ private:
     Stream* m_pStream = nullptr;
     // Owned by the workbook once read.
     BiffWorkbookGlobals* m_pGlobals = nullptr;
+    // Where the BOF of each worksheet read lies, in worksheet order.
+    std::vector<uint32_t> m_nWorksheetBofPositionVector;
 };
 
 }  // namespace Ledgerkite

@@ -31,14 +31,13 @@
 #include "Biff/FileUnits.h"
 #include "Biff/SheetAnchor.h"
 #include "Biff/SheetAnchorGeometry.h"
+#include "Biff/SubstreamWalk.h"
 #include "Formula/Formula.h"
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
 #include "model/MetafileFrame.h"
 #include "model/Picture.h"
 #include "model/ReportAssertFailure.h"
-#include "model/Workbook.h"
-#include "model/WorkbookImplementation.h"
 #include "model/Worksheet.h"
 #include "model/WorksheetImplementation.h"
 
@@ -133,35 +132,14 @@ WorksheetReader::WorksheetReader(BiffWorksheet* pWorksheet, BiffWorkbookGlobals*
 
 WorksheetReader::~WorksheetReader() = default;
 
-void WorksheetReader::ReadName()
-{
-    if (m_pGlobals->HasWorksheetName()) {
-        // A name another worksheet has is refused: this one keeps the empty name.
-        m_pWorksheet->SetName(m_pGlobals->PopWorksheetName().c_str());
-        return;
-    }
-    WorkbookImplementation* pWorkbook = m_pWorksheet->GetImplementation()->GetWorkbook()->GetImplementation();
-    for (uint32_t nNumber = pWorkbook->GetFirstUntriedSheetNumber(); nNumber <= UINT16_MAX; ++nNumber) {
-        if (m_pWorksheet->SetName(WorkbookImplementation::MakeSheetName(nNumber).c_str())) {
-            // The load appends the worksheet right after reading it.
-            pWorkbook->SetFirstUntriedSheetNumber(nNumber + 1);
-            return;
-        }
-    }
-}
-
 void WorksheetReader::ReadRecords(const BiffRecordList& biffRecordList)
 {
     ReserveRows(biffRecordList);
-    // The worksheet's own BOF makes depth 1; an embedded chart lies deeper.
-    uint32_t nDepth = 0;
+    // An embedded chart's records are no records of the worksheet.
+    SubstreamWalk walk;
     for (uint32_t i = 0; i < biffRecordList.GetNumRecord(); ++i) {
-        const uint16_t nType = biffRecordList.GetRecordByIndex(i)->GetType();
-        if (nType == BiffRecord::TYPE_BOF)
-            ++nDepth;
-        else if (nType == BiffRecord::TYPE_EOF)
-            --nDepth;
-        else if (nDepth == 1)
+        walk.Step(biffRecordList.GetRecordByIndex(i)->GetType());
+        if (walk.IsOwnRecord())
             ReadRecord(biffRecordList, i);
     }
 }
@@ -172,15 +150,12 @@ void WorksheetReader::ReserveRows(const BiffRecordList& biffRecordList)
     // what is reserved never exceeds what the records themselves name, even
     // in a damaged file. Records of an embedded chart make no cells.
     std::vector<uint16_t> nNumCellVector;
-    uint32_t nDepth = 0;
+    SubstreamWalk walk;
     for (uint32_t i = 0; i < biffRecordList.GetNumRecord(); ++i) {
         const BiffRecord* pBiffRecord = biffRecordList.GetRecordByIndex(i);
         const uint16_t nType = pBiffRecord->GetType();
-        if (nType == BiffRecord::TYPE_BOF)
-            ++nDepth;
-        else if (nType == BiffRecord::TYPE_EOF)
-            --nDepth;
-        if (nDepth != 1 || !IsCellRecord(nType))
+        walk.Step(nType);
+        if (!walk.IsOwnRecord() || !IsCellRecord(nType))
             continue;
         const ByteView data = pBiffRecord->GetDataView();
         if (!data.Holds(OFFSET_CELL_ROW, sizeof(uint16_t)))

@@ -21,7 +21,7 @@ class SheetAnchorGeometry;
 struct SheetAnchor;
 
 // Turns the records of a worksheet substream into the worksheet's model
-// data: its name, cells, column widths, row heights and pictures. Records of
+// data: its cells, column widths, row heights and pictures. Records of
 // an embedded chart's substream, nested inside, are passed over: a chart's
 // cached series values are no cells of the worksheet.
 class WorksheetReader {
@@ -32,8 +32,6 @@ public:
     WorksheetReader(const WorksheetReader&) = delete;
     WorksheetReader& operator=(const WorksheetReader&) = delete;
 
-    // The next BOUNDSHEET name; with none left, the name a new worksheet gets.
-    void ReadName();
     void ReadRecords(const BiffRecordList& biffRecordList);
 
 private:

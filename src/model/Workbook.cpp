@@ -1,6 +1,5 @@
 #include "model/Workbook.h"
 
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -12,23 +11,6 @@
 #include "model/Worksheet.h"
 
 namespace Ledgerkite {
-
-namespace {
-
-// Names the worksheet "Sheet" followed by the first number whose name no
-// worksheet of the list has, and returns that number; 0 when all 65535 are
-// taken. Numbers below the workbook's first untried one are all taken.
-uint32_t NameNewWorksheet(Worksheet* pWorksheet, const WorkbookImplementation& workbook)
-{
-    const uint32_t nLastNumber = std::numeric_limits<uint16_t>::max();
-    for (uint32_t nNumber = workbook.GetFirstUntriedSheetNumber(); nNumber <= nLastNumber; ++nNumber) {
-        if (pWorksheet->SetName(WorkbookImplementation::MakeSheetName(nNumber).c_str()))
-            return nNumber;
-    }
-    return 0;
-}
-
-}  // namespace
 
 Workbook::Workbook() : m_pImplementation(new WorkbookImplementation())
 {
@@ -77,11 +59,12 @@ Worksheet* Workbook::GetWorksheetByIndex(uint16_t nIndex) const
 Worksheet* Workbook::CreateWorksheet()
 {
     std::unique_ptr<Worksheet> pWorksheet(new BiffWorksheet(this));
-    const uint32_t nNumber = NameNewWorksheet(pWorksheet.get(), *m_pImplementation);
-    if (nNumber == 0 || !m_pImplementation->AppendWorksheet(pWorksheet.get()))
+    if (!m_pImplementation->AppendWorksheet(pWorksheet.get()))
         return nullptr;
-    m_pImplementation->SetFirstUntriedSheetNumber(nNumber + 1);
-    return pWorksheet.release();
+    // The naming routine, the loader's too, names worksheets of the list.
+    Worksheet* pAppended = pWorksheet.release();
+    m_pImplementation->GiveNewWorksheetName(pAppended);
+    return pAppended;
 }
 
 void Workbook::PurgeWorksheet(uint16_t nIndex)

@@ -45,7 +45,7 @@ bool WorkbookImplementation::AppendWorksheet(Worksheet* pWorksheet)
     if (m_pWorksheetVector.size() >= MAX_NUM_WORKSHEET)
         return false;
     m_pWorksheetVector.push_back(pWorksheet);
-    m_worksheetNameIndex.emplace(pWorksheet->GetName(), pWorksheet);
+    m_worksheetNameIndex[pWorksheet->GetName()].insert(pWorksheet);
     return true;
 }
 
@@ -69,35 +69,41 @@ void WorkbookImplementation::DeleteContents()
 
 bool WorkbookImplementation::IsWorksheetNameTaken(const std::string& sName, const Worksheet* pExcept) const
 {
-    const std::pair<NameIndex::const_iterator, NameIndex::const_iterator> range =
-        m_worksheetNameIndex.equal_range(sName);
-    for (NameIndex::const_iterator it = range.first; it != range.second; ++it) {
-        if (it->second != pExcept)
-            return true;
-    }
-    return false;
+    const NameIndex::const_iterator found = m_worksheetNameIndex.find(sName);
+    if (found == m_worksheetNameIndex.end())
+        return false;
+    return found->second.size() > found->second.count(pExcept);
 }
 
 void WorkbookImplementation::RenameWorksheet(const Worksheet* pWorksheet, const std::string& sOldName,
                                              const std::string& sNewName)
 {
     if (RemoveFromNameIndex(pWorksheet, sOldName))
-        m_worksheetNameIndex.emplace(sNewName, pWorksheet);
+        m_worksheetNameIndex[sNewName].insert(pWorksheet);
+}
+
+void WorkbookImplementation::GiveNewWorksheetName(Worksheet* pWorksheet)
+{
+    const uint32_t nLastNumber = std::numeric_limits<uint16_t>::max();
+    for (uint32_t nNumber = m_nFirstUntriedSheetNumber; nNumber <= nLastNumber; ++nNumber) {
+        if (pWorksheet->SetName(MakeSheetName(nNumber).c_str())) {
+            m_nFirstUntriedSheetNumber = nNumber + 1;
+            return;
+        }
+    }
 }
 
 bool WorkbookImplementation::RemoveFromNameIndex(const Worksheet* pWorksheet, const std::string& sName)
 {
-    const std::pair<NameIndex::iterator, NameIndex::iterator> range = m_worksheetNameIndex.equal_range(sName);
-    for (NameIndex::iterator it = range.first; it != range.second; ++it) {
-        if (it->second == pWorksheet) {
-            m_worksheetNameIndex.erase(it);
-            const uint32_t nSheetNumber = SheetNumberOf(sName);
-            if (nSheetNumber != 0 && nSheetNumber < m_nFirstUntriedSheetNumber)
-                m_nFirstUntriedSheetNumber = nSheetNumber;
-            return true;
-        }
-    }
-    return false;
+    const NameIndex::iterator found = m_worksheetNameIndex.find(sName);
+    if (found == m_worksheetNameIndex.end() || found->second.erase(pWorksheet) == 0)
+        return false;
+    if (found->second.empty())
+        m_worksheetNameIndex.erase(found);
+    const uint32_t nSheetNumber = SheetNumberOf(sName);
+    if (nSheetNumber != 0 && nSheetNumber < m_nFirstUntriedSheetNumber)
+        m_nFirstUntriedSheetNumber = nSheetNumber;
+    return true;
 }
 
 std::string WorkbookImplementation::MakeSheetName(uint32_t nNumber)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Ledgerkite {
@@ -44,16 +45,20 @@ public:
     void RenameWorksheet(const Worksheet* pWorksheet, const std::string& sOldName,
                          const std::string& sNewName);
 
+    // Names a worksheet of the list as every new worksheet is named: "Sheet"
+    // followed by the first number whose name no other worksheet of the list
+    // has. One of the 65535 names is always free, as the list holds at most
+    // 65535 worksheets.
+    void GiveNewWorksheetName(Worksheet* pWorksheet);
+
     // The name a new worksheet is offered for number n: "Sheet" and n.
     static std::string MakeSheetName(uint32_t nNumber);
-    // Every MakeSheetName(n) with n below this number is a name of the list,
-    // so the search for a new worksheet's name can start here instead of at
-    // 1; it drops again when such a name leaves the list.
-    uint32_t GetFirstUntriedSheetNumber() const { return m_nFirstUntriedSheetNumber; }
-    void SetFirstUntriedSheetNumber(uint32_t nNumber) { m_nFirstUntriedSheetNumber = nNumber; }
 
 private:
-    typedef std::unordered_multimap<std::string, const Worksheet*> NameIndex;
+    // The worksheets of the list under each name: a rename leaves a name
+    // that many worksheets share (the "" of loaded ones before they are
+    // named) in constant time.
+    typedef std::unordered_map<std::string, std::unordered_set<const Worksheet*>> NameIndex;
 
     // False when the worksheet is not in the index under that name.
     bool RemoveFromNameIndex(const Worksheet* pWorksheet, const std::string& sName);
@@ -61,6 +66,9 @@ private:
     WorkbookGlobals* m_pWorkbookGlobals = nullptr;
     std::vector<Worksheet*> m_pWorksheetVector;
     NameIndex m_worksheetNameIndex;
+    // Every MakeSheetName(n) with n below this number is a name of the list,
+    // so the search for a new worksheet's name can start here instead of at
+    // 1; it drops again when such a name leaves the list.
     uint32_t m_nFirstUntriedSheetNumber = 1;
 };
 

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include "model/ReportAssertFailure.h"
+#include "model/Utf16Text.h"
 
 namespace Ledgerkite {
 
@@ -47,9 +48,7 @@ std::string CharactersToString(ByteView stored, size_t nOffset, uint32_t nCch, b
     std::u16string units(nCch, u'\0');
     for (uint32_t i = 0; i < nCch; ++i)
         units[i] = bHighByte ? stored.GetUint16(nOffset + 2 * i) : stored.GetUint8(nOffset + i);
-    std::string sText;
-    utf8::utf16to8(units.begin(), units.end(), std::back_inserter(sText));
-    return sText;
+    return Utf16ToUtf8(units);
 }
 
 // The two string forms differ only in the width of their count field.

@@ -348,9 +348,12 @@ bool CompoundFile::ReadFile(const char* szPath)
 bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
 {
     const uint32_t nSectorSize = GetSectorSize(false);
-    // Sector i lies at (i + 1) * S: the header fills the first sector.
-    const uint64_t nNumWhole = nFileLength / nSectorSize;
-    const uint64_t nNumSector = nNumWhole >= 1 ? nNumWhole - 1 : 0;
+    // Sector i lies at (i + 1) * S: the header fills the first sector. Some
+    // writers cut the file short inside its last sector; that sector is
+    // completed with zeros, as other readers take it. A chain naming a sector
+    // past it still fails.
+    const uint64_t nSectorBytes = nFileLength > nSectorSize ? nFileLength - nSectorSize : 0;
+    const uint64_t nNumSector = (nSectorBytes + nSectorSize - 1) / nSectorSize;
     if (nNumSector != 0 && fseek(pFile, long(nSectorSize), SEEK_SET) != 0)
         return false;
     std::vector<uint8_t> buffer(size_t(nSectorSize) * NUM_SECTOR_PER_TRANSFER);
@@ -358,9 +361,14 @@ bool CompoundFile::ReadSectors(FILE* pFile, uint64_t nFileLength)
     while (m_pSectorVector.size() < nNumSector) {
         const size_t nCount =
             size_t(std::min<uint64_t>(NUM_SECTOR_PER_TRANSFER, nNumSector - m_pSectorVector.size()));
-        // Sectors are only ever made from bytes that were actually read.
-        if (fread(buffer.data(), nSectorSize, nCount, pFile) != nCount)
+        const size_t nBytes = size_t(std::min<uint64_t>(uint64_t(nCount) * nSectorSize,
+                                                        nSectorBytes - m_pSectorVector.size() * nSectorSize));
+        // Sectors are only ever made from bytes that were actually read, and
+        // zeros where the file ends.
+        if (fread(buffer.data(), 1, nBytes, pFile) != nBytes)
             return false;
+        std::fill(buffer.begin() + std::ptrdiff_t(nBytes),
+                  buffer.begin() + std::ptrdiff_t(nCount * nSectorSize), 0);
         for (size_t i = 0; i < nCount; ++i)
             m_pSectorVector.push_back(
                 CreateSector(int32_t(m_pSectorVector.size()), buffer.data() + i * nSectorSize, false));

@@ -11,6 +11,7 @@
 #include "model/ByteView.h"
 #include "model/MutableByteView.h"
 #include "model/ReportAssertFailure.h"
+#include "model/Utf16Text.h"
 #include "storage/CompoundFile.h"
 #include "storage/Sector.h"
 #include "storage/SectorAllocationTable.h"
@@ -262,9 +263,7 @@ uint32_t Stream::GetNumNameUnit() const
 
 const char* Stream::GetName()
 {
-    m_sNameCache.clear();
-    utf8::utf16to8(m_dataStruct.sName, m_dataStruct.sName + GetNumNameUnit(),
-                   std::back_inserter(m_sNameCache));
+    m_sNameCache = Utf16ToUtf8(std::u16string(m_dataStruct.sName, m_dataStruct.sName + GetNumNameUnit()));
     return m_sNameCache.c_str();
 }
 

@@ -249,10 +249,15 @@ TEST(BiffWorkbookGlobalsReader, StringsNamesRangesAndTheLastDrawingGroup)
     MsoDrawingGroupRecord oneGroup(&onePicture);
     MsoDrawingGroupRecord twoGroup(&twoPictures);
     SheetRecord b("Beta");
+    b.SetStreamPosition(0x12345678);
     SheetRecord a("Alpha");
-    const std::unique_ptr<BiffWorkbookGlobals> pGlobals = ReadGlobals(Concat(
-        {RecordBytes(b), RecordBytes(a), RecordBytes(oneGroup), RecordBytes(first), RecordBytes(twoGroup),
-         RecordBytes(oldExternSheet), RecordBytes(second), RecordBytes(newExternSheet)}));
+    // lbPlyPos 0x0100, hsState 0, dt 2 (a chart sheet), "Chart" in 8-bit characters.
+    const std::vector<uint8_t> chartSheet =
+        RecordBytes(0x0085, Hex("00 01 00 00 00 02 05 00 43 68 61 72 74"));
+    const std::unique_ptr<BiffWorkbookGlobals> pGlobals =
+        ReadGlobals(Concat({RecordBytes(b), chartSheet, RecordBytes(a), RecordBytes(oneGroup),
+                            RecordBytes(first), RecordBytes(twoGroup), RecordBytes(oldExternSheet),
+                            RecordBytes(second), RecordBytes(newExternSheet)}));
     ASSERT_EQ(pGlobals->GetNumSharedString(), 3u);
     EXPECT_STREQ(pGlobals->GetSharedStringByIndex(2), "three");
     ASSERT_EQ(pGlobals->GetNumWorksheetRange(), 1u);
@@ -260,10 +265,14 @@ TEST(BiffWorkbookGlobalsReader, StringsNamesRangesAndTheLastDrawingGroup)
     EXPECT_EQ(pGlobals->GetWorksheetRange(0).nLastWorksheet, 3);
     ASSERT_NE(pGlobals->GetBStoreContainerRecord(), nullptr);
     EXPECT_EQ(pGlobals->GetBStoreContainerRecord()->GetNumOfficeArtRecord(), 2);
-    EXPECT_TRUE(pGlobals->HasWorksheetName());
-    EXPECT_EQ(pGlobals->PopWorksheetName(), "Beta");
-    EXPECT_EQ(pGlobals->PopWorksheetName(), "Alpha");
-    EXPECT_FALSE(pGlobals->HasWorksheetName());
+    const std::vector<BoundSheet>& boundSheets = pGlobals->GetBoundSheets();
+    ASSERT_EQ(boundSheets.size(), 3u);
+    const BoundSheet expected[] = {{0x12345678, 0, "Beta"}, {0x0100, 2, "Chart"}, {0, 0, "Alpha"}};
+    for (size_t i = 0; i < boundSheets.size(); ++i) {
+        EXPECT_EQ(boundSheets[i].nStreamPosition, expected[i].nStreamPosition) << i;
+        EXPECT_EQ(boundSheets[i].nSheetType, expected[i].nSheetType) << i;
+        EXPECT_EQ(boundSheets[i].sName, expected[i].sName) << i;
+    }
 }
 
 TEST(BiffWorkbookGlobalsReader, XfsPastTheStyleTableMakeNoStyle)

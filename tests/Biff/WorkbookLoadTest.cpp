@@ -259,6 +259,47 @@ TEST(WorkbookLoad, FormulasAndTheirCachedResults)
     }
 }
 
+TEST(WorkbookLoad, LoneSurrogatesOfEveryTextReadAsTheReplacementCharacter)
+{
+    // Each text holds a surrogate without its partner, in 16-bit characters;
+    // the rest of the text is kept (the bytes EF BF BD are U+FFFD).
+    const std::vector<uint8_t> fonts = Concat(
+        {RecordBytes(
+             0x0031,
+             Concat({Hex("C8 00 00 00 FF 7F 90 01 00 00 00 00 00 00"), {5, 0}, {'F', 'i', 'r', 's', 't'}})),
+         RecordBytes(0x0031, Hex("C8 00 00 00 FF 7F 90 01 00 00 00 00 00 00 03 01 46 00 00 D8 78 00"))});
+    std::vector<uint8_t> xfs;
+    for (int i = 0; i < 16; ++i)
+        xfs = Concat({xfs, RecordBytes(0x00E0, std::vector<uint8_t>(20, 0))});
+    std::vector<uint8_t> secondFont(20, 0);
+    secondFont[0] = 1;
+    const std::vector<uint8_t> globals = Concat({
+        RecordBytes(0x0085, Hex("00 00 00 00 00 00 03 01 53 00 00 DC 31 00")),
+        fonts,
+        xfs,
+        RecordBytes(0x00E0, secondFont),
+        RecordBytes(0x00FC, Hex("01 00 00 00 01 00 00 00 02 00 01 61 00 00 D8")),
+    });
+    const std::vector<uint8_t> noNumber = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+    const std::vector<uint8_t> cells = Concat({
+        RecordBytes(0x00FD, CellData(0, 0, 16, Uint32Bytes(0))),
+        RecordBytes(0x0204, CellData(1, 0, 15, Hex("02 00 01 00 DC 62 00"))),
+        Formula(2, 0, noNumber, SHARED),
+        RecordBytes(0x0207, Hex("02 00 01 3D D8 3D D8")),
+        Formula(3, 0, noNumber, Hex("17 02 01 41 00 3D D8")),
+    });
+    const std::unique_ptr<Loaded> pLoaded = Load(globals, {WorksheetSubstream(cells)}, {});
+    ASSERT_TRUE(pLoaded->bLoaded);
+    EXPECT_STREQ(pLoaded->Sheet()->GetName(), "S\xEF\xBF\xBD"
+                                              "1");
+    EXPECT_EQ(Describe(pLoaded->At(0, 0)), "text a\xEF\xBF\xBD");
+    EXPECT_STREQ(pLoaded->At(0, 0)->GetStyle()->GetFont(), "F\xEF\xBF\xBDx");
+    EXPECT_EQ(Describe(pLoaded->At(0, 1)), "text \xEF\xBF\xBD"
+                                           "b");
+    EXPECT_EQ(Describe(pLoaded->At(0, 2)), "text \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(Describe(pLoaded->At(0, 3)), "formula =\"A\xEF\xBF\xBD\"");
+}
+
 TEST(WorkbookLoad, ColumnWidthsAndRowHeights)
 {
     auto ColInfo = [](uint16_t nFirst, uint16_t nLast, uint16_t nWidth) {
@@ -348,7 +389,7 @@ TEST(WorkbookLoad, WorksheetNamesFollowTheBoundsheetRecords)
         std::vector<std::string> expected;
     } cases[] = {
         {{"Zeta", "Alpha"}, 2, {"Zeta", "Alpha"}},
-        {{"Same", "Same"}, 2, {"Same", ""}},
+        {{"Same", "Same"}, 2, {"Same", "Sheet1"}},
         {{"Sheet2"}, 3, {"Sheet2", "Sheet1", "Sheet3"}},
         {{}, 0, {"Sheet1"}},
     };
@@ -399,7 +440,14 @@ TEST(WorkbookLoad, FailedChecksLeaveANewWorkbook)
         std::vector<uint8_t> bytes;
         const char* szCheck;
     } cases[] = {
-        {"chart sheet", Concat({globals, XlsBuilder().Bof(0x20).Eof().GetBytes()}), "false"},
+        {"chart sheet before the globals", Concat({XlsBuilder().Bof(0x20).Eof().GetBytes(), globals}),
+         "false"},
+        {"chart sheet without its EOF",
+         Concat({globals, XlsBuilder().Bof(0x20).Record(0x1002, Hex("01")).GetBytes()}),
+         "GetStreamBytesLeft(m_pStream) >= BiffRecordHeader::SIZE_ON_DISK"},
+        {"chart sheet record past the stream",
+         Concat({globals, XlsBuilder().Bof(0x20).GetBytes(), Hex("02 10 08 00 01")}),
+         "header.nSize <= GetStreamBytesLeft(m_pStream)"},
         {"second globals", Concat({globals, WorksheetSubstream({}), globals}),
          "second workbook-globals substream"},
         {"record outside a substream",
@@ -423,6 +471,33 @@ TEST(WorkbookLoad, FailedChecksLeaveANewWorkbook)
         EXPECT_TRUE(FailsCheck([&] { workbook.Load(sPath.c_str()); }, c.szCheck));
         EXPECT_TRUE(IsNewWorkbook(workbook));
     }
+}
+
+TEST(WorkbookLoad, ChartAndMacroSheetsAreLeftOutUnread)
+{
+    // Records that would fail their checks if they were decoded: a FONT too
+    // short for its name, a BOUNDSHEET with none, an SST whose CONTINUE would
+    // be merged, a nested substream with its own EOF.
+    const std::vector<uint8_t> undecodable = Concat({
+        RecordBytes(0x0031, Hex("C8 00")),
+        RecordBytes(0x0085, Hex("00")),
+        XlsBuilder().Bof(0x20).Record(0x0031, Hex("00")).Eof().GetBytes(),
+        RecordBytes(0x003C, Hex("FF FF FF")),
+    });
+    const std::vector<uint8_t> bytes = Concat({
+        XlsBuilder().Globals({"Data", "Next"}).GetBytes(),
+        WorksheetSubstream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1)))),
+        XlsBuilder().Bof(0x20).Bytes(undecodable).Eof().GetBytes(),
+        XlsBuilder().Bof(0x40).Bytes(undecodable).Eof().GetBytes(),
+        WorksheetSubstream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(2)))),
+    });
+    Workbook workbook;
+    ASSERT_TRUE(workbook.Load(XlsBuilder().Bytes(bytes).WriteFile("left-out.xls").c_str()));
+    ASSERT_EQ(workbook.GetNumWorksheet(), 2);
+    // The BOUNDSHEETs give no positions, so the worksheets take the names in record order.
+    EXPECT_STREQ(workbook.GetWorksheetByIndex(0)->GetName(), "Data");
+    EXPECT_STREQ(workbook.GetWorksheetByIndex(1)->GetName(), "Next");
+    EXPECT_EQ(workbook.GetWorksheetByIndex(1)->GetCell(0, 0)->GetFloat(), 2);
 }
 
 TEST(WorkbookLoad, TrailingZeroPaddingEndsTheStream)

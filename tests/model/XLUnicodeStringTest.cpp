@@ -131,13 +131,20 @@ TEST(XLUnicodeString, WritersRefuseATooSmallOutputBeforeWriting)
     EXPECT_EQ(output, std::vector<uint8_t>(11, 0xAA));
 }
 
-TEST(XLUnicodeString, PassesOnConversionErrors)
+TEST(XLUnicodeString, PassesOnConversionErrorsOfTextToWrite)
 {
     std::vector<uint8_t> output(16, 0);
     EXPECT_THROW(GetShortXLUnicodeStringSize("\xFF"), utf8::invalid_utf8);
     EXPECT_THROW(StringToShortXLUnicodeString("\xC3", MutableByteView(output.data(), output.size())),
                  utf8::not_enough_room);
-    EXPECT_THROW(ShortXLUnicodeStringToString(ViewOf(Hex("01 01 00 D8"))), utf8::invalid_utf16);
+}
+
+TEST(XLUnicodeString, ALoneSurrogateReadsAsTheReplacementCharacter)
+{
+    // "a", a high surrogate with no low one, "b": the rest of the text stays.
+    EXPECT_EQ(ShortXLUnicodeStringToString(ViewOf(Hex("03 01 61 00 00 D8 62 00"))), "a\xEF\xBF\xBD"
+                                                                                    "b");
+    EXPECT_EQ(XLUnicodeStringToString(ViewOf(Hex("01 00 01 00 DC"))), "\xEF\xBF\xBD");
 }
 
 TEST(XLUnicodeString, RichStringFlags)

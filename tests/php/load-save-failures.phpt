@@ -142,8 +142,8 @@ header only: Exception: CompoundFile.cpp(%d): error Assert Failure: 'nSectorId <
 cut inside the stream: Exception: CompoundFile.cpp(%d): error Assert Failure: 'nSectorId < int32_t(m_pSectorVector.size())'
     Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
     worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
-worksheet as chart sheet: Exception: WorkbookLoader.cpp(%d): error Assert Failure: 'false'
-    Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
+worksheet as chart sheet: true
+    Sheet1; 2 style(s); cell A1 empty | "Arial" 14 u0 colour - background -
     worksheet Internal object is NULL!, cell Internal object is NULL!, style Internal object is NULL!, cell style Internal object is NULL!, colour Internal object is NULL!, default style Internal object is NULL!, picture Internal object is NULL!, own colour alive
 BOF longer than the stream: Exception: BiffRecord.cpp(%d): error Assert Failure: 'm_header.nSize <= nBytesLeft'
     Sheet1; 1 style(s); cell A1 empty | "Arial" 14 u0 colour - background -

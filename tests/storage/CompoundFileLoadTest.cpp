@@ -8,6 +8,7 @@
 #include "OlefileListing.h"
 #include "TestSupport.h"
 #include "storage/CompoundFile.h"
+#include "storage/Sector.h"
 #include "storage/SectorChain.h"
 #include "storage/Stream.h"
 #include "storage/StreamDirectory.h"
@@ -67,7 +68,7 @@ TEST(CompoundFileLoad, NoCompoundFileGivesFalse)
     EXPECT_FALSE(compoundFile.Load(TestSupport::TemporaryPath("does-not-exist.xls").c_str()));
 }
 
-TEST(CompoundFileLoad, TrailingPartialSectorIsIgnoredAndEmptyStreamsHaveNoChain)
+TEST(CompoundFileLoad, TrailingPartialSectorIsCompletedWithZerosAndEmptyStreamsHaveNoChain)
 {
     const std::vector<uint8_t> workbook = Pattern(1000, 9);
     CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
@@ -82,12 +83,56 @@ TEST(CompoundFileLoad, TrailingPartialSectorIsIgnoredAndEmptyStreamsHaveNoChain)
     CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
                               CompoundFile::SHORT_STREAM_CUTOFF);
     ASSERT_TRUE(compoundFile.Load(image.Write("partial.cfb").c_str()));
-    EXPECT_EQ(compoundFile.GetNumSector(false), 128u);
+    ASSERT_EQ(compoundFile.GetNumSector(false), 129u);
+    std::vector<uint8_t> completed(300, 0x77);
+    completed.resize(512, 0);
+    const uint8_t* pLast = compoundFile.GetSector(128, false)->GetDataPointer();
+    EXPECT_EQ(std::vector<uint8_t>(pLast, pLast + 512), completed);
     EXPECT_EQ(ReadStream(compoundFile, "Workbook"), workbook);
     Stream* pEmpty = compoundFile.GetStream("Empty");
     ASSERT_NE(pEmpty, nullptr);
     EXPECT_EQ(pEmpty->GetSectorChain()->GetNumSector(), 0u);
     EXPECT_EQ(compoundFile.GetStreamDirectory()->GetStream(0)->GetType(), Stream::TYPE_ROOT_STORAGE);
+}
+
+// Some writers end the file inside the last sector of a stream, leaving out
+// the rest of that sector.
+TEST(CompoundFileLoad, AFileCutInsideItsLastSectorLoadsAndOneCutBeforeItFails)
+{
+    const std::vector<uint8_t> workbook = Pattern(5000, 3);
+    CompoundFile source(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                        CompoundFile::SHORT_STREAM_CUTOFF);
+    WriteStream(source, "Workbook", workbook);
+    CompoundFileImage image = CompoundFileImage::FromContainer(source, "whole");
+    int32_t nLast = int32_t(image.GetUint32(image.GetEntryOffset(1) + StorageTest::ENTRY_START));
+    while (image.GetSatEntry(nLast) >= 0)
+        nLast = image.GetSatEntry(nLast);
+    // The file ends in the stream's last sector, keeping nKept bytes of it
+    // (the free sectors the container keeps behind it left out); the stream
+    // reads zeros after them.
+    const size_t nLastOffset = image.GetSectorOffset(nLast);
+    const size_t nUsedInLast = workbook.size() % 512;
+    for (const size_t nKept : {size_t(512), nUsedInLast, size_t(100), size_t(1)}) {
+        SCOPED_TRACE(nKept);
+        std::vector<uint8_t> expected = workbook;
+        if (nKept < nUsedInLast)
+            std::fill(expected.end() - std::ptrdiff_t(nUsedInLast - nKept), expected.end(), 0);
+        CompoundFileImage cut(std::vector<uint8_t>(
+            image.Bytes().begin(), image.Bytes().begin() + std::ptrdiff_t(nLastOffset + nKept)));
+        CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                                  CompoundFile::SHORT_STREAM_CUTOFF);
+        ASSERT_TRUE(compoundFile.Load(cut.Write("cut.cfb").c_str()));
+        EXPECT_EQ(ReadStream(compoundFile, "Workbook"), expected);
+    }
+
+    // Cut at the start of the stream's last sector, the chain names a sector the file lacks.
+    CompoundFileImage cut(
+        std::vector<uint8_t>(image.Bytes().begin(), image.Bytes().begin() + std::ptrdiff_t(nLastOffset)));
+    const std::string sPath = cut.Write("cut-before.cfb");
+    CompoundFile compoundFile(CompoundFile::SECTOR_SIZE, CompoundFile::SHORT_SECTOR_SIZE,
+                              CompoundFile::SHORT_STREAM_CUTOFF);
+    EXPECT_TRUE(TestSupport::FailsCheck([&] { compoundFile.Load(sPath.c_str()); },
+                                        "nSectorId < int32_t(m_pSectorVector.size())"));
 }
 
 // A top-level "Workbook" after a storage that holds another "Workbook": the

@@ -68,7 +68,8 @@ def value_text(ctype, value):
 
 
 def main():
-    book = xlrd.open_workbook(sys.argv[1], formatting_info=True)
+    # Warnings (a file cut inside its last sector) go to stderr, not into the listing.
+    book = xlrd.open_workbook(sys.argv[1], formatting_info=True, logfile=sys.stderr)
     with olefile.OleFileIO(sys.argv[1]) as ole:
         stream = ole.openstream("Workbook").read()
     for index, sheet in enumerate(book.sheets()):

@@ -13,8 +13,6 @@ namespace Ledgerkite {
 
 namespace {
 
-const uint32_t OFFSET_LB_PLY_POS = 0;
-
 bool IsAscii(const std::u16string& units)
 {
     return std::all_of(units.begin(), units.end(), [](char16_t nUnit) { return nUnit < 0x80; });
@@ -47,6 +45,16 @@ SheetRecord::SheetRecord(const BiffRecordHeader& header, Stream* pStream) : Biff
 void SheetRecord::SetStreamPosition(uint32_t nStreamPosition)
 {
     GetMutableDataView().SetUint32(OFFSET_LB_PLY_POS, nStreamPosition);
+}
+
+uint32_t SheetRecord::GetStreamPosition() const
+{
+    return GetDataView().GetUint32(OFFSET_LB_PLY_POS);
+}
+
+uint8_t SheetRecord::GetSheetType() const
+{
+    return GetDataView().GetUint8(OFFSET_DT);
 }
 
 std::string SheetRecord::GetName() const

@@ -1,12 +1,10 @@
 #include "Biff/BiffRecord/SstStringReader.h"
 
 #include <algorithm>
-#include <iterator>
-
-#include <utf8.h>
 
 #include "Biff/BiffRecord/SstRecord.h"
 #include "model/ReportAssertFailure.h"
+#include "model/Utf16Text.h"
 #include "model/XLUnicodeString.h"
 
 namespace Ledgerkite {
@@ -54,8 +52,7 @@ bool SstStringReader::ReadXLUnicodeString(uint32_t nPosition, std::string& sText
         return false;
     if (!ReadCharacters(header.GetUint16(0), GetHighByte(header)))
         return false;
-    sText.clear();
-    utf8::utf16to8(m_codeUnits.begin(), m_codeUnits.end(), std::back_inserter(sText));
+    sText = Utf16ToUtf8(m_codeUnits);
     return true;
 }
 
@@ -67,25 +64,24 @@ bool SstStringReader::ReadString(std::string& sText)
     const uint16_t nCch = header.GetUint16(0);
     const bool bHighByte = GetHighByte(header);
     const bool bRichSt = GetRichSt(header);
-    const uint8_t fExtSt = GetExtSt(header) ? 1 : 0;
-    // Phonetic blocks are not supported; a handler that carries on past the
-    // check gets the block skipped.
-    LK_ASSERT(fExtSt == 0);
+    const bool bExtSt = GetExtSt(header);
 
     uint32_t nRunCount = 0;
     if (bRichSt && !ReadField(RUN_COUNT_SIZE, nRunCount))
         return false;
     uint32_t nPhoneticSize = 0;
-    if (fExtSt && !ReadField(PHONETIC_SIZE_SIZE, nPhoneticSize))
+    if (bExtSt && !ReadField(PHONETIC_SIZE_SIZE, nPhoneticSize))
         return false;
 
     if (!ReadCharacters(nCch, bHighByte))
         return false;
+    // The runs and the phonetic block (East Asian readings) are not kept. A
+    // piece that carries on either of them has no grbit byte: their bytes
+    // run on across the piece boundaries as if there were none.
     if (!m_cursor.Skip(FORMATTING_RUN_SIZE * nRunCount) || !m_cursor.Skip(nPhoneticSize))
         return false;
 
-    sText.clear();
-    utf8::utf16to8(m_codeUnits.begin(), m_codeUnits.end(), std::back_inserter(sText));
+    sText = Utf16ToUtf8(m_codeUnits);
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
     SstStringReader(ByteView data, const std::vector<uint32_t>& nContinueOffsetVector);
 
     // Appends the strings that follow cstTotal and cstUnique, as many as
-    // cstUnique (read as signed: a count that is not positive gives none). Data
+    // cstUnique (read as signed: a count that is not positive gives none),
+    // their formatting runs and phonetic blocks stepped over. Data
     // that ends early or is damaged fails a check; with a handler that carries
     // on, decoding stops at the damage and the strings read so far stay.
     void ReadStrings(std::vector<std::string>& stringVector);

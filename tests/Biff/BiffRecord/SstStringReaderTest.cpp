@@ -52,6 +52,16 @@ const ReadCase READ_CASES[] = {
      "01 00 00 00 01 00 00 00 02 00 01 61 00 01 62 00", {13, 13, 13}, {"ab"}},
     {"a count that is not positive gives no string", "00 00 00 00 FF FF FF FF 01 00 00 61", {}, {}},
     {"the empty string", "01 00 00 00 01 00 00 00 00 00 01", {}, {""}},
+    {"a phonetic block is skipped",
+     "02 00 00 00 02 00 00 00 01 00 04 02 00 00 00 61 EE EE 01 00 00 62", {}, {"a", "b"}},
+    {"formatting runs and a phonetic block",
+     "02 00 00 00 02 00 00 00 01 00 0C 01 00 03 00 00 00 61 00 00 01 00 EE EE EE 01 00 00 62", {}, {"a", "b"}},
+    {"a phonetic block carried on in the next piece has no grbit byte",
+     "02 00 00 00 02 00 00 00 01 00 04 04 00 00 00 61 EE EE 01 01 01 00 00 62", {18}, {"a", "b"}},
+    {"formatting runs carried on in the next piece have no grbit byte",
+     "02 00 00 00 02 00 00 00 01 00 08 01 00 61 00 00 01 00 01 00 00 62", {16}, {"a", "b"}},
+    {"characters, runs and a phonetic block over three pieces",
+     "02 00 00 00 02 00 00 00 02 00 0C 01 00 02 00 00 00 61 00 62 00 00 01 00 EE EE 01 00 00 63", {18, 22}, {"ab", "c"}},
 };
 // clang-format on
 
@@ -94,7 +104,9 @@ const DamageCase DAMAGE_CASES[] = {
     {"a run count cut off", "01 00 00 00 01 00 00 00 01 00 09 01", {}, "Holds(nOffset, nSize)", 0},
     {"runs past the end",
      "01 00 00 00 01 00 00 00 01 00 09 02 00 01 00 00 00 00 00", {}, "Holds(nOffset, nWidth)", 0},
-    {"a phonetic block", "01 00 00 00 01 00 00 00 01 00 04 00 00 00 00 61", {}, "fExtSt == 0", 0},
+    {"a phonetic block size cut off", "01 00 00 00 01 00 00 00 01 00 04 02 00", {}, "Holds(nOffset, nSize)", 0},
+    {"a phonetic block past the end",
+     "02 00 00 00 02 00 00 00 01 00 04 05 00 00 00 61 EE EE", {}, "Holds(nOffset, nWidth)", 0},
 };
 // clang-format on
 
@@ -111,8 +123,6 @@ TEST(SstStringReader, DamagedDataFailsACheck)
 TEST(SstStringReader, DecodingStopsAtTheDamageWhenChecksCarryOn)
 {
     for (const DamageCase& damageCase : DAMAGE_CASES) {
-        if (std::string(damageCase.szFailedCheck) == "fExtSt == 0")
-            continue;
         CarryOnAfterFailedChecks carryOn;
         EXPECT_EQ(damageCase.nStringsBeforeDamage, Decode(Hex(damageCase.szData), damageCase.offsets).size())
             << damageCase.szName;
@@ -120,19 +130,16 @@ TEST(SstStringReader, DecodingStopsAtTheDamageWhenChecksCarryOn)
     }
 }
 
-TEST(SstStringReader, APhoneticBlockIsSkippedWhenTheCheckCarriesOn)
+TEST(SstStringReader, ALoneSurrogateBecomesTheReplacementCharacter)
 {
-    CarryOnAfterFailedChecks carryOn;
-    // "a" with a 2-byte phonetic block, then "b".
-    const std::vector<std::string> strings =
-        Decode(Hex("02 00 00 00 02 00 00 00 01 00 04 02 00 00 00 61 EE EE 01 00 00 62"), {});
-    EXPECT_EQ((std::vector<std::string>{"a", "b"}), strings);
-    EXPECT_EQ(1, carryOn.GetFailedChecks());
-}
-
-TEST(SstStringReader, AnUnpairedSurrogateThrowsTheConversionError)
-{
-    EXPECT_THROW(Decode(Hex("01 00 00 00 01 00 00 00 01 00 01 3D D8"), {}), utf8::invalid_utf16);
+    // "a", a high surrogate, then in the next piece "c" instead of a low
+    // surrogate; the next string reads as it is.
+    EXPECT_EQ((std::vector<std::string>{"a\xEF\xBF\xBD"
+                                        "c",
+                                        "b"}),
+              Decode(Hex("02 00 00 00 02 00 00 00 03 00 01 61 00 3D D8 01 63 00 01 00 00 62"), {15}));
+    EXPECT_EQ((std::vector<std::string>{"\xEF\xBF\xBD"}),
+              Decode(Hex("01 00 00 00 01 00 00 00 01 00 01 00 DC"), {}));
 }
 
 TEST(SstStringReader, AHugeStoredCountOverSmallDataEndsAtTheData)
