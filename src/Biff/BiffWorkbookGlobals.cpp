@@ -51,7 +51,7 @@ void BiffWorkbookGlobals::ReadRecords()
     StyleReader styleReader(this);
     for (uint32_t i = 0; i < m_pBiffRecordList->GetNumRecord(); ++i) {
         BiffRecord* pBiffRecord = m_pBiffRecordList->GetRecordByIndex(i);
-        if (styleReader.AddRecord(pBiffRecord))
+        if (styleReader.ReadRecord(pBiffRecord))
             continue;
         switch (pBiffRecord->GetType()) {
         case BiffRecord::TYPE_SST:

@@ -21,7 +21,7 @@ const uint16_t MISSING_FONT_INDEX = 4;
 
 }  // namespace
 
-bool StyleReader::AddRecord(BiffRecord* pBiffRecord)
+bool StyleReader::ReadRecord(BiffRecord* pBiffRecord)
 {
     switch (pBiffRecord->GetType()) {
     case BiffRecord::TYPE_FONT:

@@ -22,7 +22,7 @@ public:
     explicit StyleReader(WorkbookGlobals* pGlobals) : m_pGlobals(pGlobals) { }
 
     // Takes note of the record when it is one of the style records; false otherwise.
-    bool AddRecord(BiffRecord* pBiffRecord);
+    bool ReadRecord(BiffRecord* pBiffRecord);
 
     // Makes one style per cell XF, from XF 15 on, while the style table takes them.
     void BuildStyles();

@@ -59,7 +59,7 @@ bool WorkbookLoader::OpenWorkbookStream(const char* szPath)
 
 bool WorkbookLoader::ReadSubstreams()
 {
-    while (m_pStream->GetOffset() < m_pStream->GetSize() && !IsAtPadding()) {
+    while (m_pStream->GetOffset() < m_pStream->GetSize() && !SkipPadding()) {
         // Every record at this level opens a substream, so it is made in the
         // memory of the list that is to hold that substream.
         OpenedSubstream opened{std::make_unique<RecordMemory>(), nullptr};
@@ -79,7 +79,7 @@ bool WorkbookLoader::ReadSubstreams()
     return m_pGlobals != nullptr;
 }
 
-bool WorkbookLoader::IsAtPadding()
+bool WorkbookLoader::SkipPadding()
 {
     // A record header of zeros is never a BOF: either padding begins or the
     // record fails as any other one outside a substream.

@@ -31,8 +31,10 @@ public:
 private:
     bool OpenWorkbookStream(const char* szPath);
     bool ReadSubstreams();
-    // Whether only zero bytes are left: padding some writers put behind the last EOF.
-    bool IsAtPadding();
+    // Steps to the stream's end when only zero bytes are left, padding some
+    // writers put behind the last EOF, and says so; otherwise the stream stays
+    // where it was.
+    bool SkipPadding();
     // Each reader hands the BOF record, read at nBofPosition, and its memory
     // to the substream's list, or ends both.
     bool ReadSubstream(OpenedSubstream opened, uint32_t nBofPosition);

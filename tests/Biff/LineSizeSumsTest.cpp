@@ -30,6 +30,26 @@ TEST(LineSizeSums, FindsTheLineAPointLiesIn)
         EXPECT_EQ(sums.FindLine(c.nFirst, c.nLength), c.nLine) << c.nFirst << " + " << c.nLength;
 }
 
+TEST(LineSizeSums, SumsRunsOfLines)
+{
+    // Lines 0-7: 20, 0, 0, 5, 20, 20, 20, 20.
+    LineSizeSums sums(8, 20, {{1, 0}, {2, 0}, {3, 5}});
+    struct Case {
+        uint32_t nFirst;
+        uint32_t nEnd;
+        uint64_t nSum;
+    };
+    const Case cases[] = {
+        {0, 1, 20}, {1, 3, 0}, {2, 4, 5}, {3, 8, 85},
+        {7, 8, 20}, {0, 0, 0}, {8, 8, 0}, {5, 2, 0},  // no line before the end
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sums.Sum(c.nFirst, c.nEnd), c.nSum) << c.nFirst << " to " << c.nEnd;
+    sums.Change(3, 5, 300);
+    EXPECT_EQ(sums.Sum(2, 4), 300u);
+    EXPECT_EQ(sums.Sum(0, 8), 400u);
+}
+
 TEST(LineSizeSums, FindLineFollowsChangedSizes)
 {
     LineSizeSums sums(65536, 20, {});

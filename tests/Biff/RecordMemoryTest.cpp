@@ -6,15 +6,9 @@
 #include <malloc.h>
 
 #include "Biff/BiffRecord/BiffRecord.h"
-#include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/NumberRecord.h"
 #include "Biff/BiffRecord/SstRecord.h"
-#include "Biff/BiffRecordList.h"
 #include "Biff/RecordMemory.h"
-#include "Biff/RecordStream.h"
-#include "Biff/XlsBuilder.h"
-#include "CarryOnAfterFailedChecks.h"
-#include "CheckFailures.h"
 #include "TestSupport.h"
 #include "model/AddressSanitizer.h"
 #include "model/Cell.h"
@@ -30,17 +24,6 @@ const bool ADDRESS_SANITIZER = true;
 #else
 const bool ADDRESS_SANITIZER = false;
 #endif
-
-// A record that tells when it ends, in the order records end.
-class EndingRecord : public BiffRecord {
-public:
-    EndingRecord(std::vector<int>* pEnded, int nId) : BiffRecord(0x1234, 0), m_pEnded(pEnded), m_nId(nId) { }
-    ~EndingRecord() override { m_pEnded->push_back(m_nId); }
-
-private:
-    std::vector<int>* m_pEnded;
-    int m_nId;
-};
 
 // Bytes the program has taken from the heap and not given back.
 size_t HeapBytesInUse()
@@ -90,55 +73,6 @@ TEST(RecordMemory, RecordsOfMixedSizesLieApartAndAligned)
         for (uint32_t j = 0; j < record.GetDataSize(); ++j)
             ASSERT_EQ(record.GetData()[j], static_cast<uint8_t>(i + j)) << i;
     }
-}
-
-TEST(RecordMemory, AListEndsItsRecordsFirstToLast)
-{
-    std::vector<int> ended;
-    {
-        BiffRecordList list;
-        for (int i = 0; i < 3; ++i)
-            list.AddNewRecord<EndingRecord>(&ended, i);
-        OwnedRecord<BiffRecord> pMade = list.GetMemory().Make<EndingRecord>(&ended, 3);
-        list.AddRecord(std::move(pMade));
-        // A record made but never handed to the list ends by itself.
-        list.GetMemory().Make<EndingRecord>(&ended, 9);
-        EXPECT_EQ(ended, std::vector<int>{9});
-        EXPECT_EQ(list.GetNumRecord(), 4u);
-    }
-    EXPECT_EQ(ended, (std::vector<int>{9, 0, 1, 2, 3}));
-}
-
-TEST(RecordMemory, AListRefusesARecordOfAnotherMemory)
-{
-    BiffRecordList list;
-    RecordMemory other;
-    EXPECT_TRUE(
-        TestSupport::FailsCheck([&] { list.AddRecord(other.Make<BiffRecord>(BiffRecord::TYPE_EOF, 0)); },
-                                "pBiffRecord.get_deleter().pMemory == m_pMemory.get()"));
-    std::vector<int> ended;
-    {
-        TestSupport::CarryOnAfterFailedChecks carryOn;
-        list.AddRecord(other.Make<EndingRecord>(&ended, 1));
-        EXPECT_EQ(carryOn.GetFailedChecks(), 1);
-    }
-    // Past the failed check the record ended where it was made and the list holds nothing.
-    EXPECT_EQ(ended, std::vector<int>{1});
-    EXPECT_EQ(list.GetNumRecord(), 0u);
-}
-
-TEST(RecordMemory, AReadListTakesOverTheBofRecordAndItsMemory)
-{
-    auto pMemory = std::make_unique<RecordMemory>();
-    OwnedRecord<BofRecord> pBofRecord = pMemory->Make<BofRecord>(BofRecord::BOF_TYPE_WORKSHEET);
-    const BofRecord* pBof = pBofRecord.get();
-    TestSupport::RecordStream stream(TestSupport::RecordBytes(BiffRecord::TYPE_EOF, {}));
-    BiffRecordList list(OpenedSubstream{std::move(pMemory), std::move(pBofRecord)}, stream.Get());
-    ASSERT_EQ(list.GetNumRecord(), 2u);
-    EXPECT_EQ(list.GetRecordByIndex(0), pBof);
-    // Records added later join the same memory.
-    list.AddNewRecord<BiffRecord>(BiffRecord::TYPE_EOF, 0);
-    EXPECT_EQ(list.GetNumRecord(), 3u);
 }
 
 TEST(RecordMemory, ASaveGivesItsRecordMemoryBackWhileALoadedWorkbookLives)

@@ -4,6 +4,7 @@ Load and Save failures: missing, foreign and damaged files, unwritable paths, pa
 Quillmarsh
 --FILE--
 <?php
+require __DIR__ . '/support/TemporaryFiles.inc';
 require __DIR__ . '/support/Images.inc';
 require __DIR__ . '/support/WorkbookText.inc';
 
@@ -64,7 +65,7 @@ $worksheetBof = "\x09\x08\x10\x00\x00\x06\x10\x00";
 $globalsBof = "\x09\x08\x10\x00\x00\x06\x05\x00";
 var_dump(substr_count($bytes, $worksheetBof), substr_count($bytes, $globalsBof));
 $files = [
-    'missing path' => sys_get_temp_dir() . '/quillmarsh-missing-' . getmypid() . '/none.xls',
+    'missing path' => TemporaryDirectory('missing') . '/none.xls',
     'a directory' => sys_get_temp_dir(),
     'empty file' => WriteTemporaryFile(''),
     'a PNG file' => PngFile(2, 2),
@@ -94,7 +95,7 @@ echo Held(['worksheet of the first load' => $worksheet]), "\n";
 // Unwritable targets.
 $workbook = new Workbook();
 $workbook->GetWorksheetByIndex(0)->GetCell(0, 0)->SetFloat(1);
-$missingDirectory = sys_get_temp_dir() . '/quillmarsh-missing-' . getmypid();
+$missingDirectory = TemporaryDirectory('missing');
 foreach (['missing directory' => "$missingDirectory/out.xls", 'a directory' => sys_get_temp_dir(),
         'a full disk' => '/dev/full', 'empty path' => ''] as $case => $path)
     echo "Save to $case: ", Outcome(fn() => $workbook->Save($path)), "\n";

@@ -4,6 +4,7 @@ Save and Load: widths, heights and picture offsets the file's units cannot hold 
 Quillmarsh
 --FILE--
 <?php
+require __DIR__ . '/support/TemporaryFiles.inc';
 require __DIR__ . '/support/Images.inc';
 require __DIR__ . '/support/WorkbookText.inc';
 

@@ -4,10 +4,11 @@ Load and Save outside the open_basedir directories are refused with the engine's
 Quillmarsh
 --FILE--
 <?php
+require __DIR__ . '/support/TemporaryFiles.inc';
 require __DIR__ . '/support/WorkbookText.inc';
 
-$allowed = sys_get_temp_dir() . '/quillmarsh-basedir-' . getmypid();
-$outside = sys_get_temp_dir() . '/quillmarsh-outside-' . getmypid();
+$allowed = TemporaryDirectory('basedir');
+$outside = TemporaryDirectory('outside');
 mkdir($allowed);
 mkdir($outside);
 

@@ -4,6 +4,7 @@ Save and Load: every attribute the API sets, with values the file holds exactly,
 Quillmarsh
 --FILE--
 <?php
+require __DIR__ . '/support/TemporaryFiles.inc';
 require __DIR__ . '/support/Images.inc';
 require __DIR__ . '/support/WorkbookText.inc';
 

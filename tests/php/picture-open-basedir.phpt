@@ -4,9 +4,10 @@ Picture files outside the open_basedir directories are refused with the engine's
 Quillmarsh
 --FILE--
 <?php
+require __DIR__ . '/support/TemporaryFiles.inc';
 require __DIR__ . '/support/Images.inc';
 
-$allowed = sys_get_temp_dir() . '/quillmarsh-basedir-' . getmypid();
+$allowed = TemporaryDirectory('basedir');
 mkdir($allowed);
 file_put_contents("$allowed/inside.png", PngBytes(5, 4));
 $outside = JpegFile();

@@ -4,19 +4,19 @@ README: the PHP example of README.md, run exactly as it stands there, prints wha
 Quillmarsh
 --FILE--
 <?php
+require __DIR__ . '/support/TemporaryFiles.inc';
+
 $root = realpath((getenv('QUILLMARSH_TEST_DATA') ?: __DIR__ . '/../data') . '/../..');
 $readme = file_get_contents("$root/README.md");
 var_dump(preg_match_all('/^```php\n(.*?)^```$/ms', $readme, $examples),
     preg_match_all('/, it prints:\n\n```text\n(.*?)^```$/msi', $readme, $printed));
 
-$script = tempnam(sys_get_temp_dir(), 'readme');
-file_put_contents($script, $examples[1][0]);
+$script = WriteTemporaryFile($examples[1][0]);
 // The example names its picture relative to the top of the repository.
 chdir($root);
 ob_start();
 include $script;
 $output = ob_get_clean();
-unlink($script);
 if ($output === $printed[1][0])
     echo "as the README says\n";
 else

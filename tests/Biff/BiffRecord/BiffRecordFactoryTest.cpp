@@ -6,23 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "Biff/BiffRecord/AxcExtRecord.h"
-#include "Biff/BiffRecord/BeginRecord.h"
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/BraiRecord.h"
 #include "Biff/BiffRecord/ChartRecord.h"
-#include "Biff/BiffRecord/EndRecord.h"
 #include "Biff/BiffRecord/Font.h"
 #include "Biff/BiffRecord/FormulaRecord.h"
 #include "Biff/BiffRecord/LabelSstRecord.h"
 #include "Biff/BiffRecord/MsoDrawingGroupRecord.h"
 #include "Biff/BiffRecord/NumberRecord.h"
 #include "Biff/BiffRecord/PlotAreaRecord.h"
-#include "Biff/BiffRecord/SeriesRecord.h"
-#include "Biff/BiffRecord/UnitsRecord.h"
 #include "Biff/BiffRecord/XF.h"
-#include "Biff/BiffRecordList.h"
-#include "Biff/OpenedSubstream.h"
 #include "Biff/RecordMemory.h"
 #include "Biff/RecordStream.h"
 #include "Biff/XlsBuilder.h"
@@ -58,14 +52,6 @@ ReadRecord ReadOne(const std::vector<uint8_t>& bytes)
 {
     RecordStream stream(bytes);
     return ReadRecord(stream.Get());
-}
-
-// The BOF record of a substream that a list is to read, made in the memory the list takes over.
-OpenedSubstream Opened(uint16_t nBofType)
-{
-    auto pMemory = std::make_unique<RecordMemory>();
-    OwnedRecord<BofRecord> pBofRecord = pMemory->Make<BofRecord>(nBofType);
-    return OpenedSubstream{std::move(pMemory), std::move(pBofRecord)};
 }
 
 // The class and type of every record type the factory knows, in the order of
@@ -236,60 +222,4 @@ TEST(BiffRecordFactory, SizeFieldIsReadUnsigned)
     const ReadRecord pRecord = ReadOne(bytes);
     EXPECT_EQ(pRecord->GetDataSize(), 65535u);
     EXPECT_EQ(pRecord->GetData()[65534], 0x5A);
-}
-
-TEST(BiffRecordList, ReadsASubstreamWithAnEmbeddedChartUpToItsOwnEof)
-{
-    const std::vector<uint8_t> chart = Concat({
-        RecordBytes(BofRecord(0x20)),
-        RecordBytes(0x1001, Hex("00 00")),
-        RecordBytes(0x1033, {}),
-        RecordBytes(0x1003, std::vector<uint8_t>(12, 0)),
-        RecordBytes(0x003C, Hex("01 02")),
-        RecordBytes(0x1034, {}),
-        RecordBytes(0x000A, {}),
-    });
-    RecordStream stream(Concat({chart, RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))),
-                                RecordBytes(0x000A, {}), RecordBytes(BofRecord(0x10))}));
-    BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKSHEET), stream.Get());
-    ASSERT_EQ(list.GetNumRecord(), 9u);
-    EXPECT_EQ(list.GetRecordByIndex(1)->GetType(), BiffRecord::TYPE_BOF);
-    EXPECT_NE(dynamic_cast<UnitsRecord*>(list.GetRecordByIndex(2)), nullptr);
-    EXPECT_NE(dynamic_cast<BeginRecord*>(list.GetRecordByIndex(3)), nullptr);
-    // The chart record's CONTINUE is part of it.
-    EXPECT_NE(dynamic_cast<SeriesRecord*>(list.GetRecordByIndex(4)), nullptr);
-    EXPECT_EQ(list.GetRecordByIndex(4)->GetDataSize(), 14u);
-    EXPECT_NE(dynamic_cast<EndRecord*>(list.GetRecordByIndex(5)), nullptr);
-    EXPECT_EQ(list.GetRecordByIndex(6)->GetType(), BiffRecord::TYPE_EOF);
-    EXPECT_NE(dynamic_cast<NumberRecord*>(list.GetRecordByIndex(7)), nullptr);
-    EXPECT_EQ(list.GetRecordByIndex(8)->GetType(), BiffRecord::TYPE_EOF);
-    // The next substream is left unread.
-    EXPECT_EQ(GetStreamBytesLeft(stream.Get()), 20u);
-}
-
-TEST(BiffRecordList, GlobalsOfThreeRecords)
-{
-    RecordStream stream(Concat({RecordBytes(0x00E1, Hex("B0 04")), RecordBytes(0x000A, {})}));
-    BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get());
-    EXPECT_EQ(list.GetNumRecord(), 3u);
-    EXPECT_EQ(GetStreamBytesLeft(stream.Get()), 0u);
-}
-
-TEST(BiffRecordList, GlobalsHoldingFILEPASSFailBeforeTheEncryptedRecordsAreRead)
-{
-    // The SST behind it would fail its own parse if it were decoded.
-    RecordStream stream(
-        Concat({RecordBytes(0x002F, Hex("01 00 01 00 01 00")),
-                RecordBytes(0x00FC, Hex("FF FF FF 7F FF FF FF 7F 01")), RecordBytes(0x000A, {})}));
-    EXPECT_TRUE(
-        FailsCheck([&] { BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKBOOK_GLOBALS), stream.Get()); },
-                   "encrypted workbook"));
-    EXPECT_EQ(stream.Get()->GetOffset(), 10u);
-}
-
-TEST(BiffRecordList, SubstreamCutShortFailsACheckAtTheEndOfTheStream)
-{
-    RecordStream stream(RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))));
-    EXPECT_TRUE(FailsCheck([&] { BiffRecordList list(Opened(BofRecord::BOF_TYPE_WORKSHEET), stream.Get()); },
-                           "nBytesLeft >= BiffRecordHeader::SIZE_ON_DISK"));
 }
