@@ -14,8 +14,8 @@ class WorkbookGlobals;
 // where it keeps no formula.
 class FormulaRecord : public CellRecord {
 public:
-    // The kinds of a cached result that is no number read by name; kind 2,
-    // an error, has a BOOLERR error code for its value.
+    // The kinds of a cached result that is no number. Kind 2, an error with a
+    // BOOLERR error code for its value, makes no cell and needs no name.
     static constexpr uint8_t RESULT_KIND_TEXT = 0;
     static constexpr uint8_t RESULT_KIND_BOOLEAN = 1;
     static constexpr uint8_t RESULT_KIND_EMPTY_TEXT = 3;
@@ -63,6 +63,7 @@ private:
     static constexpr uint16_t RESULT_MARK_NOT_A_NUMBER = 0xFFFF;
 
     uint16_t GetParsedExpressionSize() const;
+    // The 8 bytes of the cached result: a double or a ResultStruct.
     ByteView GetCachedResult() const;
 };
 
