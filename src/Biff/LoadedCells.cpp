@@ -29,25 +29,6 @@ LoadedCells::LoadedCells(BiffWorksheet* pWorksheet, BiffWorkbookGlobals* pGlobal
 {
 }
 
-bool LoadedCells::IsCellRecord(uint16_t nType)
-{
-    switch (nType) {
-    case BiffRecord::TYPE_FORMULA:
-    case BiffRecord::TYPE_LABELSST:
-    case BiffRecord::TYPE_LABEL:
-    case BiffRecord::TYPE_RSTRING:
-    case BiffRecord::TYPE_BLANK:
-    case BiffRecord::TYPE_NUMBER:
-    case BiffRecord::TYPE_RK:
-    case BiffRecord::TYPE_BOOLERR:
-    case BiffRecord::TYPE_MULRK:
-    case BiffRecord::TYPE_MULBLANK:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void LoadedCells::ReserveRows(const BiffRecordList& biffRecordList)
 {
     // Cells per row as the cell records count them, at most a row's columns:
@@ -80,25 +61,6 @@ void LoadedCells::ReserveRows(const BiffRecordList& biffRecordList)
         if (nNumCellVector[nRow] != 0)
             cellTable.ReserveRow(static_cast<uint16_t>(nRow), nNumCellVector[nRow]);
     }
-}
-
-Cell* LoadedCells::GetCell(uint32_t nColumn, uint16_t nRow) const
-{
-    if (nColumn > Worksheet::MAX_COLUMN)
-        return nullptr;
-    return m_pWorksheet->GetCell(static_cast<uint16_t>(nColumn), nRow);
-}
-
-void LoadedCells::SetStyle(Cell* pCell, uint16_t nXfIndex) const
-{
-    if (pCell == nullptr)
-        return;
-    // A style XF, or an XF that made no style, leaves the cell's style as it is.
-    // The style is one of the workbook's own, at its XF's position, so the
-    // look-up by which Cell::SetStyle refuses a foreign one is not needed.
-    if (m_pGlobals->GetStyleByXfIndex(nXfIndex) != nullptr)
-        pCell->GetImplementation()->SetStyleIndex(
-            static_cast<uint16_t>(nXfIndex - BiffWorkbookGlobals::FIRST_CELL_XF_INDEX));
 }
 
 void LoadedCells::SetText(Cell* pCell, const std::string& sText) const
