@@ -95,7 +95,8 @@ std::vector<std::string> PicturesOf(const std::vector<uint8_t>& records)
 TEST(PictureReader, PictureObjectsWithTheirShape)
 {
     const std::string sPicture = std::to_string(Picture::FORMAT_PNG) + " 1,1 128x40 PNG";
-    const uint8_t complexData[] = {1, 2};
+    // A complex property's op counts its data: read as a BLIP id, it would name the picture.
+    const uint8_t complexData[] = {1};
     const struct Case {
         const char* szName;
         std::vector<uint8_t> records;
@@ -113,7 +114,7 @@ TEST(PictureReader, PictureObjectsWithTheirShape)
          {}},
         {"complex pib",
          Concat({Drawing([&](OfficeArtFOPTRecord* p) {
-                     p->AddProperty(OfficeArtFOPTRecord::PROPERTY_PIB, false, true, 2, complexData);
+                     p->AddProperty(OfficeArtFOPTRecord::PROPERTY_PIB, false, true, 1, complexData);
                  }),
                  Obj(BiffStructure::OBJ_TYPE_PICTURE)}),
          {}},
