@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Biff/BiffRecord/ParsedExpression/ParsedExpressionRecord.h"
+#include "Biff/BiffRecord/ParsedExpression/ParsedExpressionWalk.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgParenRecord.h"
 #include "Biff/BiffRecord/ParsedExpression/PtgUminusRecord.h"
 #include "Formula/Area3dToken.h"
@@ -87,28 +88,22 @@ Formula::Formula(const std::string& sText, WorksheetImplementation* pContext)
 
 Formula::Formula(const uint8_t* pData, uint16_t nSize, WorkbookGlobals* pGlobals)
 {
-    // 32 bits, so that a record reaching past the end (after a check that
-    // carried on) ends the loop instead of wrapping the position.
-    uint32_t nConsumed = 0;
-    while (nConsumed < nSize) {
-        const std::unique_ptr<ParsedExpressionRecord> pRecord = ParsedExpressionRecord::CreateFromData(
-            pData + nConsumed, static_cast<uint16_t>(nSize - nConsumed));
-        // The minus of anything but a number, and a ptg this reader does not
-        // know, have no place in the token list. The tokens before them are
-        // only part of the expression and would mean something else (-A1 would
-        // read as A1), so the formula keeps none.
-        const bool bUnreadable = (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber()) ||
-                                 pRecord->GetType() == ParsedExpressionRecord::TYPE_UNKNOWN ||
-                                 pRecord->GetSize() == 0;
-        if (bUnreadable) {
+    ParsedExpressionWalk walk(ByteView(pData, nSize));
+    while (const std::unique_ptr<ParsedExpressionRecord> pRecord = walk.Next()) {
+        // The minus of anything but a number, like a ptg this reader does not
+        // know (at which the walk stops short), has no place in the token list.
+        // The tokens before either are only part of the expression and would
+        // mean something else (-A1 would read as A1), so the formula keeps none.
+        if (pRecord->GetType() == PtgUminusRecord::TYPE && !NegateLastNumber()) {
             m_tokenVector.clear();
             return;
         }
         std::unique_ptr<Token> pToken = pRecord->GetToken(pGlobals);
         if (pToken)
             m_tokenVector.push_back(std::move(pToken));
-        nConsumed += pRecord->GetSize();
     }
+    if (walk.IsStoppedShort())
+        m_tokenVector.clear();
 }
 
 Formula::~Formula() = default;

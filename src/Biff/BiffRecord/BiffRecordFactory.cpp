@@ -42,6 +42,7 @@
 #include "Biff/BiffRecord/HideObj.h"
 #include "Biff/BiffRecord/InterfaceEnd.h"
 #include "Biff/BiffRecord/InterfaceHdr.h"
+#include "Biff/BiffRecord/LabelRecord.h"
 #include "Biff/BiffRecord/LabelSstRecord.h"
 #include "Biff/BiffRecord/LegendRecord.h"
 #include "Biff/BiffRecord/LineFormatRecord.h"
@@ -72,6 +73,7 @@
 #include "Biff/BiffRecord/SheetRecord.h"
 #include "Biff/BiffRecord/ShtPropsRecord.h"
 #include "Biff/BiffRecord/SstRecord.h"
+#include "Biff/BiffRecord/StringRecord.h"
 #include "Biff/BiffRecord/StyleExtRecord.h"
 #include "Biff/BiffRecord/StyleRecord.h"
 #include "Biff/BiffRecord/SupBookRecord.h"
@@ -176,6 +178,11 @@ OwnedRecord<BiffRecord> BiffRecord::CreateFromStream(Stream* pStream, RecordMemo
         return memory.Make<MulBlank>(header, pStream);
     case TYPE_LABELSST:
         return memory.Make<LabelSstRecord>(header, pStream);
+    case TYPE_LABEL:
+    case TYPE_RSTRING:
+        return memory.Make<LabelRecord>(header, pStream);
+    case TYPE_STRING:
+        return memory.Make<StringRecord>(header, pStream);
     case TYPE_DIMENSION:
         return memory.Make<DimensionRecord>(header, pStream);
     case TYPE_BLANK:

@@ -43,9 +43,30 @@ ByteView FormulaRecord::GetParsedExpression() const
     return GetDataView().GetSubView(sizeof(DataStruct), GetParsedExpressionSize());
 }
 
+bool FormulaRecord::HasNumberResult() const
+{
+    return GetCachedResult().GetUint16(offsetof(ResultStruct, mark)) != RESULT_MARK_NOT_A_NUMBER;
+}
+
+double FormulaRecord::GetNumberResult() const
+{
+    return GetCachedResult().GetDouble(0);
+}
+
+uint8_t FormulaRecord::GetResultKind() const
+{
+    return GetCachedResult().GetUint8(offsetof(ResultStruct, kind));
+}
+
+uint8_t FormulaRecord::GetResultValue() const
+{
+    return GetCachedResult().GetUint8(offsetof(ResultStruct, value));
+}
+
 ByteView FormulaRecord::GetCachedResult() const
 {
-    return GetDataView().GetSubView(offsetof(DataStruct, val), sizeof(uint64_t));
+    static_assert(sizeof(ResultStruct) == sizeof(DataStruct::val), "a cached result takes 8 bytes");
+    return GetDataView().GetSubView(offsetof(DataStruct, val), sizeof(ResultStruct));
 }
 
 uint16_t FormulaRecord::GetParsedExpressionSize() const

@@ -58,14 +58,13 @@ const SheetAnchor* MsoDrawingRecord::GetAnchor()
     return &m_anchor;
 }
 
-const uint8_t* MsoDrawingRecord::FindProperty(uint16_t opid) const
+const OfficeArtFOPTRecord* MsoDrawingRecord::GetPropertyTable() const
 {
     const OfficeArtContainerRecord* pContainer = GetShapeContainer();
     if (pContainer == nullptr)
         return nullptr;
-    auto pFopt = dynamic_cast<const OfficeArtFOPTRecord*>(
+    return dynamic_cast<const OfficeArtFOPTRecord*>(
         pContainer->FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_FOPT));
-    return pFopt == nullptr ? nullptr : pFopt->FindProperty(opid);
 }
 
 }  // namespace Ledgerkite

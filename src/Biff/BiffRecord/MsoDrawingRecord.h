@@ -9,6 +9,7 @@ namespace Ledgerkite {
 
 class OfficeArtDgContainerRecord;
 class OfficeArtContainerRecord;
+class OfficeArtFOPTRecord;
 class OfficeArtRecord;
 
 // MSODRAWING: a piece of a worksheet's OfficeArt drawing. The first one holds
@@ -26,9 +27,8 @@ public:
 
     // The first client anchor of the drawing or shape; NULL when there is none.
     const SheetAnchor* GetAnchor();
-    // The 6-byte entry of that property in the first property table of the
-    // drawing or shape; NULL when there is none.
-    const uint8_t* FindProperty(uint16_t opid) const;
+    // The first property table of the drawing or shape; NULL when there is none.
+    const OfficeArtFOPTRecord* GetPropertyTable() const;
 
 private:
     // The drawing or shape container parsed from the data, NULL when it is neither.

@@ -112,6 +112,9 @@ TEST(BiffRecordFactory, BuildsEveryKnownTypeWithItsOwnClass)
         {0x007D, "ColInfoRecord"},
         {0x0200, "DimensionRecord"},
         {0x0201, "Blank"},
+        {0x0204, "LabelRecord", 3},
+        {0x00D6, "LabelRecord", 3},
+        {0x0207, "StringRecord", 3},
         {0x0208, "RowRecord"},
         {0x023E, "Window2Record"},
         {0x027E, "RkRecord", 10},
@@ -186,8 +189,8 @@ TEST(BiffRecordFactory, RecordsOfTheirOwnSizeBuildTheirClass)
 
 TEST(BiffRecordFactory, TypesWithoutAClassArePlainRecordsHoldingTheirData)
 {
-    for (const uint16_t nType : {uint16_t(0x0092), uint16_t(0x000A), uint16_t(0x1234), uint16_t(0x1004),
-                                 uint16_t(0x003C), uint16_t(0x0204), uint16_t(0x0207), uint16_t(0x00D6)}) {
+    for (const uint16_t nType :
+         {uint16_t(0x0092), uint16_t(0x000A), uint16_t(0x1234), uint16_t(0x1004), uint16_t(0x003C)}) {
         SCOPED_TRACE(nType);
         const ReadRecord pRecord = ReadOne(RecordBytes(nType, Hex("01 02 03")));
         const BiffRecord& record = *pRecord;

@@ -14,6 +14,7 @@
 #include "Biff/BiffRecord/DimensionRecord.h"
 #include "Biff/BiffRecord/ExternNameRecord.h"
 #include "Biff/BiffRecord/FormulaRecord.h"
+#include "Biff/BiffRecord/LabelRecord.h"
 #include "Biff/BiffRecord/LabelSstRecord.h"
 #include "Biff/BiffRecord/MulBlank.h"
 #include "Biff/BiffRecord/MulRkRecord.h"
@@ -22,11 +23,13 @@
 #include "Biff/BiffRecord/RkRecord.h"
 #include "Biff/BiffRecord/RowRecord.h"
 #include "Biff/BiffRecord/SelectionRecord.h"
+#include "Biff/BiffRecord/StringRecord.h"
 #include "Biff/BiffRecord/StyleExtRecord.h"
 #include "Biff/BiffRecord/StyleRecord.h"
 #include "Biff/BiffRecord/Window2Record.h"
 #include "Biff/BiffRecord/WsBoolRecord.h"
 #include "Biff/RecordStream.h"
+#include "Biff/XlsBuilder.h"
 #include "CarryOnAfterFailedChecks.h"
 #include "CheckFailures.h"
 #include "Formula/Formula.h"
@@ -36,6 +39,7 @@
 
 using namespace Ledgerkite;
 using TestSupport::CarryOnAfterFailedChecks;
+using TestSupport::Concat;
 using TestSupport::FailedCheck;
 using TestSupport::Hex;
 using TestSupport::RecordStream;
@@ -317,5 +321,72 @@ TEST(CellRecordReader, AFormulaWhoseCceRunsPastItsDataDecodesNothingWhenChecksCa
         const std::unique_ptr<Formula> pFormula(pRecord->CreateFormula(&globals));
         EXPECT_EQ(0u, pFormula->GetNumToken()) << i;
         EXPECT_EQ(1, carryOn.GetFailedChecks() - nChecksBefore) << i;
+    }
+}
+
+TEST(CellRecordReader, TextRecordsReadTheirCellHeaderAndText)
+{
+    // LABEL, RSTRING with one formatting run, STRING continued in 16-bit characters.
+    const RecordStream stream(Hex("04 02 0C 00 05 00 02 00 10 00 03 00 00 61 62 63"
+                                  "D6 00 10 00 01 00 03 00 11 00 01 00 00 78 01 00 00 00 00 00"
+                                  "07 02 05 00 03 00 00 61 62"
+                                  "3C 00 03 00 01 63 00"));
+    const auto pLabel = stream.ReadRecord<LabelRecord>();
+    EXPECT_TRUE(pLabel->CheckCellHeader());
+    EXPECT_EQ(5, pLabel->GetRow());
+    EXPECT_EQ(2, pLabel->GetColumn());
+    EXPECT_EQ(16, pLabel->GetXfIndex());
+    std::string sText;
+    EXPECT_TRUE(pLabel->ReadText(&sText));
+    EXPECT_EQ(sText, "abc");
+
+    const auto pRString = stream.ReadRecord<LabelRecord>();
+    EXPECT_EQ(17, pRString->GetXfIndex());
+    EXPECT_TRUE(pRString->ReadText(&sText));
+    EXPECT_EQ(sText, "x");
+
+    const auto pString = stream.ReadRecord<StringRecord>();
+    EXPECT_TRUE(pString->ReadText(&sText));
+    EXPECT_EQ(sText, "abc");
+}
+
+TEST(CellRecordReader, TextRecordsTooShortFailTheirCheck)
+{
+    const RecordStream stream(Hex("04 02 05 00 00 00 00 00 0F  07 02 02 00 05 00"));
+    const auto pLabel = stream.ReadRecord<LabelRecord>();
+    EXPECT_EQ(FailedCheck([&] { pLabel->CheckCellHeader(); }), "data.Holds(0, OFFSET_LABEL_TEXT)");
+    const auto pString = stream.ReadRecord<StringRecord>();
+    std::string sText;
+    EXPECT_EQ(FailedCheck([&] { pString->ReadText(&sText); }), "Holds(nOffset, nSize)");
+}
+
+TEST(CellRecordReader, AFormulasCachedResult)
+{
+    const struct Case {
+        const char* szResult;
+        bool bNumber;
+        double fNumber;
+        uint8_t nKind;
+        uint8_t nValue;
+    } cases[] = {
+        {"00 00 00 00 00 00 F8 BF", true, -1.5, 0, 0},
+        {"00 00 00 00 00 00 24 40", true, 10, 0, 0},
+        {"00 00 00 00 00 00 FF FF", false, 0, FormulaRecord::RESULT_KIND_TEXT, 0},
+        {"01 00 01 00 00 00 FF FF", false, 0, FormulaRecord::RESULT_KIND_BOOLEAN, 1},
+        {"02 00 07 00 00 00 FF FF", false, 0, 2, 7},
+        {"03 00 00 00 00 00 FF FF", false, 0, FormulaRecord::RESULT_KIND_EMPTY_TEXT, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szResult);
+        const RecordStream stream(
+            Concat({Hex("06 00 16 00 00 00 00 00 0F 00"), Hex(c.szResult), Hex("00 00 00 00 00 00 00 00")}));
+        const auto pRecord = stream.ReadRecord<FormulaRecord>();
+        EXPECT_EQ(pRecord->HasNumberResult(), c.bNumber);
+        if (c.bNumber) {
+            EXPECT_EQ(pRecord->GetNumberResult(), c.fNumber);
+            continue;
+        }
+        EXPECT_EQ(pRecord->GetResultKind(), c.nKind);
+        EXPECT_EQ(pRecord->GetResultValue(), c.nValue);
     }
 }

@@ -65,9 +65,16 @@ void ExpectAnchor(const SheetAnchor* pAnchor, uint16_t colL)
               std::vector<uint16_t>(&expected.colL, &expected.colL + 8));
 }
 
+// The entry of pib in the record's property table; NULL when there is none.
+const uint8_t* FindPib(const MsoDrawingRecord& record)
+{
+    const OfficeArtFOPTRecord* pTable = record.GetPropertyTable();
+    return pTable == nullptr ? nullptr : pTable->FindProperty(0x0104);
+}
+
 uint32_t BlipIdOf(const MsoDrawingRecord& record)
 {
-    const uint8_t* pEntry = record.FindProperty(0x0104);
+    const uint8_t* pEntry = FindPib(record);
     EXPECT_NE(pEntry, nullptr);
     if (pEntry == nullptr)
         return 0;
@@ -113,7 +120,7 @@ TEST(MsoDrawingRecord, GroupShapeAloneHasNoAnchor)
     MsoDrawingRecord written(pGroupShape.get());
     const std::unique_ptr<MsoDrawingRecord> pRead = TestSupport::WriteAndReadBack<MsoDrawingRecord>(written);
     EXPECT_EQ(pRead->GetAnchor(), nullptr);
-    EXPECT_EQ(pRead->FindProperty(0x0104), nullptr);
+    EXPECT_EQ(FindPib(*pRead), nullptr);
 }
 
 TEST(MsoDrawingRecord, DataWithoutADrawingOrShapeGivesNoAnchorAndNoProperty)
@@ -130,6 +137,6 @@ TEST(MsoDrawingRecord, DataWithoutADrawingOrShapeGivesNoAnchorAndNoProperty)
         const std::unique_ptr<MsoDrawingRecord> pRead =
             TestSupport::ReadFromBytes<MsoDrawingRecord>(BiffRecord::TYPE_MSO_DRAWING, Hex(szData));
         EXPECT_EQ(pRead->GetAnchor(), nullptr);
-        EXPECT_EQ(pRead->FindProperty(0x0104), nullptr);
+        EXPECT_EQ(FindPib(*pRead), nullptr);
     }
 }

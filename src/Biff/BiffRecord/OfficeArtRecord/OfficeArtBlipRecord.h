@@ -33,6 +33,8 @@ public:
     // identifiers with the tag byte, or with a metafile's header.
     static uint32_t GetImageOffset(uint16_t recType, uint16_t recInstance);
 
+    // The Picture::FORMAT_ value of the BLIP's record type.
+    uint32_t GetPictureFormat() const { return GetForm().nFormat; }
     // rgbUid1, the UID_SIZE bytes that identify the picture.
     const uint8_t* GetUid() const { return m_pData; }
     // The bytes stored behind the header; a metafile's may be deflated.

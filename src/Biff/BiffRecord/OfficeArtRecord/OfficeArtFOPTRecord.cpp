@@ -11,7 +11,11 @@ namespace Ledgerkite {
 
 namespace {
 const uint16_t FOPT_VERSION = 3;
+// The first word of an entry: opid, then the flags fBid and fComplex.
 const uint16_t OPID_MASK = 0x3FFF;
+const uint16_t FLAG_BID = 0x4000;
+const uint16_t FLAG_COMPLEX = 0x8000;
+const uint32_t OFFSET_OP = 2;
 }  // namespace
 
 OfficeArtFOPTRecord::OfficeArtFOPTRecord() : OfficeArtRecord(TYPE_OFFICE_ART_FOPT, 0)
@@ -44,7 +48,7 @@ void OfficeArtFOPTRecord::AddProperty(uint16_t opid, bool fBid, bool fComplex, u
     SetDataSize(m_header.recLen + ENTRY_SIZE + nComplexSize);
 
     MutableByteCursor cursor(GetMutableDataView(), nEntryOffset);
-    cursor.WriteUint16(static_cast<uint16_t>(opid | nBid << 14 | nComplex << 15));
+    cursor.WriteUint16(static_cast<uint16_t>(opid | (fBid ? FLAG_BID : 0) | (fComplex ? FLAG_COMPLEX : 0)));
     cursor.WriteUint32(op);
     cursor.WriteBytes(complexData.data(), complexData.size());
     cursor.WriteBytes(pComplexData, nComplexSize);
@@ -55,16 +59,27 @@ void OfficeArtFOPTRecord::AddProperty(uint16_t opid, bool fBid, bool fComplex, u
 
 const uint8_t* OfficeArtFOPTRecord::FindProperty(uint16_t opid) const
 {
-    const ByteView data = GetDataView();
-    ByteCursor cursor(data);
+    return FindEntry(opid).GetData();
+}
+
+bool OfficeArtFOPTRecord::FindSimpleValue(uint16_t opid, uint32_t* pValue) const
+{
+    const ByteView entry = FindEntry(opid);
+    if (entry.GetSize() == 0 || (entry.GetUint16(0) & FLAG_COMPLEX) != 0)
+        return false;
+    *pValue = entry.GetUint32(OFFSET_OP);
+    return true;
+}
+
+ByteView OfficeArtFOPTRecord::FindEntry(uint16_t opid) const
+{
+    ByteCursor cursor(GetDataView());
     for (uint32_t nIndex = 0; nIndex < GetInstance() && cursor.Holds(ENTRY_SIZE); ++nIndex) {
-        const size_t nEntryOffset = cursor.GetPosition();
-        const uint16_t nOpidAndFlags = cursor.ReadUint16();
-        cursor.ReadUint32();
-        if ((nOpidAndFlags & OPID_MASK) == opid)
-            return data.GetData() + nEntryOffset;
+        const ByteView entry = cursor.ReadView(ENTRY_SIZE);
+        if ((entry.GetUint16(0) & OPID_MASK) == opid)
+            return entry;
     }
-    return nullptr;
+    return ByteView();
 }
 
 }  // namespace Ledgerkite

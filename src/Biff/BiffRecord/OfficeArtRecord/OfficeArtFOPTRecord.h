@@ -13,6 +13,10 @@ class OfficeArtFOPTRecord : public OfficeArtRecord {
 public:
     static constexpr uint32_t ENTRY_SIZE = 6;
 
+    // The property ids (opid) read and written by name.
+    // pib: the picture of a shape, as the 1-based index of its BLIP in the picture store.
+    static constexpr uint16_t PROPERTY_PIB = 0x0104;
+
     // An empty table.
     OfficeArtFOPTRecord();
     OfficeArtFOPTRecord(const OfficeArtRecordHeader* pHeader, const void* pData, uint32_t nDataSize);
@@ -22,6 +26,14 @@ public:
     // The 6-byte entry of the first property with that opid, pointing into the
     // data; NULL when none of the entries held has it.
     const uint8_t* FindProperty(uint16_t opid) const;
+    // The op of the first property with that opid, when it is a simple one;
+    // false when none of the entries held has the opid or its entry is complex
+    // (its op then counts its complex data).
+    bool FindSimpleValue(uint16_t opid, uint32_t* pValue) const;
+
+private:
+    // The entry of the first property with that opid; empty when there is none.
+    ByteView FindEntry(uint16_t opid) const;
 };
 
 }  // namespace Ledgerkite

@@ -299,3 +299,35 @@ TEST(OfficeArtRecordReader, DirectConstructionChecksTheType)
         }
     }
 }
+
+TEST(OfficeArtRecordReader, PropertyTableGivesTheValueOfASimpleProperty)
+{
+    const struct Case {
+        const char* szName;
+        const char* szTable;
+        bool bFound;
+        uint32_t nValue;
+    } cases[] = {
+        // clang-format off
+        {"simple pib",           "13 00 0B F0 06 00 00 00  04 41 07 00 00 00",                   true, 7},
+        {"pib behind another",   "23 00 0B F0 0C 00 00 00  7F 00 01 00 00 00  04 01 02 00 00 00", true, 2},
+        {"the first pib taken",  "23 00 0B F0 0C 00 00 00  04 01 05 00 00 00  04 01 06 00 00 00", true, 5},
+        {"complex pib",          "13 00 0B F0 08 00 00 00  04 81 02 00 00 00  AA BB",             false, 0},
+        {"no pib",               "13 00 0B F0 06 00 00 00  05 01 01 00 00 00",                   false, 0},
+        {"pib past the entries counted",
+                                 "13 00 0B F0 0C 00 00 00  7F 00 01 00 00 00  04 01 02 00 00 00", false, 0},
+        {"an entry cut short",   "23 00 0B F0 0A 00 00 00  7F 00 01 00 00 00  04 01 02 00",       false, 0},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        const std::unique_ptr<OfficeArtRecord> pRecord = Parse(Hex(c.szTable));
+        ASSERT_NE(pRecord, nullptr);
+        ASSERT_EQ(pRecord->GetType(), OfficeArtRecord::TYPE_OFFICE_ART_FOPT);
+        uint32_t nValue = 0;
+        EXPECT_EQ(static_cast<const OfficeArtFOPTRecord&>(*pRecord).FindSimpleValue(
+                      OfficeArtFOPTRecord::PROPERTY_PIB, &nValue),
+                  c.bFound);
+        EXPECT_EQ(nValue, c.nValue);
+    }
+}
