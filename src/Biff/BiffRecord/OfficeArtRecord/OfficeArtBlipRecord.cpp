@@ -103,7 +103,9 @@ uint32_t OfficeArtBlipRecord::GetImageOffset(uint16_t recType, uint16_t recInsta
 
 const uint8_t* OfficeArtBlipRecord::GetImageData() const
 {
-    return GetImageDataSize() == 0 ? nullptr : m_pData + GetImageOffset(GetType(), GetInstance());
+    const uint32_t nSize = GetImageDataSize();
+    return nSize == 0 ? nullptr
+                      : GetDataView().GetSubView(GetImageOffset(GetType(), GetInstance()), nSize).GetData();
 }
 
 uint32_t OfficeArtBlipRecord::GetImageDataSize() const
