@@ -42,8 +42,9 @@ OfficeArtBlipRecord::OfficeArtBlipRecord(const PictureEntry* pPicture)
 {
     const BlipForm& form = GetWrittenForm(pPicture);
     m_header.SetVersionAndInstance(0, form.recInstance);
-    ComputeMd4(pPicture->pData, pPicture->nDataSize, m_pData);
     const MutableByteView data = GetMutableDataView();
+    // rgbUid1, the first field: the digest of the picture's own bytes.
+    ComputeMd4(pPicture->pData, pPicture->nDataSize, data.GetSubView(0, UID_SIZE).GetData());
     const ByteView stored = GetStoredBytes(pPicture);
     const uint32_t nHeaderSize = OfficeArtBlipLayout::GetHeaderSize(form, form.recInstance);
     if (form.bMetafile) {
