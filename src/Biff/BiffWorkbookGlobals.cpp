@@ -15,15 +15,6 @@
 
 namespace Ledgerkite {
 
-namespace {
-
-// Fields of an XTI of EXTERNSHEET.
-const uint32_t OFFSET_XTI_SUP_BOOK = 0;
-const uint32_t OFFSET_XTI_FIRST_WORKSHEET = 2;
-const uint32_t OFFSET_XTI_LAST_WORKSHEET = 4;
-
-}  // namespace
-
 BiffWorkbookGlobals::BiffWorkbookGlobals(OpenedSubstream opened, Stream* pStream)
     : m_pBiffRecordList(new BiffRecordList(std::move(opened), pStream)), m_copyBudget(pStream->GetSize())
 {
@@ -103,11 +94,9 @@ void BiffWorkbookGlobals::ReadExternSheet(BiffRecord* pBiffRecord)
     m_bHasExternalWorksheetRange = false;
     const uint16_t nNumXti = pExternSheet->GetNumXti();
     for (uint16_t n = 0; n < nNumXti; ++n) {
-        const ByteView xti = pExternSheet->GetXti(n);
-        m_worksheetRangeVector.push_back(WorksheetRange{xti.GetUint16(OFFSET_XTI_FIRST_WORKSHEET),
-                                                        xti.GetUint16(OFFSET_XTI_LAST_WORKSHEET)});
+        m_worksheetRangeVector.push_back(pExternSheet->GetWorksheetRange(n));
         // An XTI naming no SUPBOOK is taken as this workbook's, as the range table reads it.
-        const uint16_t nSupBook = xti.GetUint16(OFFSET_XTI_SUP_BOOK);
+        const uint16_t nSupBook = pExternSheet->GetSupBookIndex(n);
         const bool bExternal =
             nSupBook < m_bInternalSupBookVector.size() && !m_bInternalSupBookVector[nSupBook];
         m_bExternalWorksheetRangeVector.push_back(bExternal);

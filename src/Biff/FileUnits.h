@@ -35,7 +35,8 @@ public:
     }
     static uint16_t FromRowHeight(uint16_t nRowHeight)
     {
-        return Saturate(((nRowHeight & ROW_HEIGHT_MASK) * 546u + 4095u) / 8190u);
+        // Rounded to the nearest pixel; with an odd TWIPS_PER_PIXEL no height lies halfway.
+        return Saturate(((nRowHeight & ROW_HEIGHT_MASK) + TWIPS_PER_PIXEL / 2) / TWIPS_PER_PIXEL);
     }
 
     // The sizes a reader of the saved file sees: the same pixels, but for

@@ -25,6 +25,9 @@ namespace {
 
 // Padding is looked for in pieces of this size.
 const uint32_t PADDING_PIECE_SIZE = 4096;
+// What a failed check reports for a record out of its place in the stream: a
+// top-level record that opens no substream, a sheet in front of the globals.
+const char* const RECORD_OUT_OF_PLACE = "false";
 
 }  // namespace
 
@@ -68,7 +71,7 @@ bool WorkbookLoader::ReadSubstreams()
         // Past a failed check a header that cannot be read leaves the stream where it was.
         if (!LK_CHECK(m_pStream->GetOffset() > nRecordPosition))
             return false;
-        if (!LK_CHECK_TEXT(pBiffRecord->GetType() == BiffRecord::TYPE_BOF, "false"))
+        if (!LK_CHECK_TEXT(pBiffRecord->GetType() == BiffRecord::TYPE_BOF, RECORD_OUT_OF_PLACE))
             return false;
         opened.pBofRecord =
             OwnedRecord<BofRecord>(static_cast<BofRecord*>(pBiffRecord.release()), pBiffRecord.get_deleter());
@@ -121,7 +124,7 @@ bool WorkbookLoader::ReadSubstream(OpenedSubstream opened, uint32_t nBofPosition
     // Chart sheets, macro sheets and the like have no place in the model and
     // are left out. Like every sheet they follow the globals: in front of
     // them such a BOF is damage.
-    if (!LK_CHECK_TEXT(m_pGlobals != nullptr, "false"))
+    if (!LK_CHECK_TEXT(m_pGlobals != nullptr, RECORD_OUT_OF_PLACE))
         return false;
     return SkipSubstream();
 }

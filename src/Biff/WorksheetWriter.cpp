@@ -310,14 +310,15 @@ OfficeArtSpContainerRecord* WorksheetWriter::MakePictureShape(const Picture* pPi
         new OfficeArtFSPRecord(SHAPE_TYPE_PICTURE_FRAME, nShapeId, false, false, true, true));
 
     auto pProperties = std::make_unique<OfficeArtFOPTRecord>();
-    pProperties->AddProperty(0x007F, 0, 0, 0x01FB0080, nullptr);              // protection booleans
-    pProperties->AddProperty(0x0104, 1, 0, nBlipId, nullptr);                 // pib: the picture in the store
-    pProperties->AddProperty(0x013F, 0, 0, 0x00060000, nullptr);              // blip booleans
-    pProperties->AddProperty(0x01BF, 0, 0, 0x00100000, nullptr);              // fill booleans
-    pProperties->AddProperty(0x01FF, 0, 0, 0x00180010, nullptr);              // line booleans
-    pProperties->AddProperty(0x033F, 0, 0, 0x00180010, nullptr);              // shape booleans
-    pProperties->AddProperty(0x0380, 1, 1, PICTURE_NAME_SIZE, PICTURE_NAME);  // shape name
-    pProperties->AddProperty(0x03BF, 0, 0, 0x00020000, nullptr);              // group booleans
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_PROTECTION_BOOLEANS, 0, 0, 0x01FB0080, nullptr);
+    // The picture in the store, by its BLIP id.
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_PIB, 1, 0, nBlipId, nullptr);
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_BLIP_BOOLEANS, 0, 0, 0x00060000, nullptr);
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_FILL_STYLE_BOOLEANS, 0, 0, 0x00100000, nullptr);
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_LINE_STYLE_BOOLEANS, 0, 0, 0x00180010, nullptr);
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_SHAPE_BOOLEANS, 0, 0, 0x00180010, nullptr);
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_WZ_NAME, 1, 1, PICTURE_NAME_SIZE, PICTURE_NAME);
+    pProperties->AddProperty(OfficeArtFOPTRecord::PROPERTY_GROUP_SHAPE_BOOLEANS, 0, 0, 0x00020000, nullptr);
     pShape->AddOfficeArtRecord(pProperties.release());
 
     const SheetAnchor anchor =

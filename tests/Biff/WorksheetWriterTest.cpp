@@ -81,22 +81,11 @@ std::vector<std::string> Body(const std::vector<std::string>& records)
 // A hidden row (fDyZero) has flags 0x0160 in place of 0x0140.
 std::string Row(uint16_t nRow, uint16_t nHeight, bool bZeroHeight = false)
 {
-    const uint8_t data[] = {uint8_t(nRow),
-                            uint8_t(nRow >> 8),
-                            0,
-                            0,
-                            0xFF,
-                            0,
-                            uint8_t(nHeight),
-                            uint8_t(nHeight >> 8),
-                            0,
-                            0,
-                            0,
-                            0,
-                            uint8_t(bZeroHeight ? 0x60 : 0x40),
-                            0x01,
-                            0x0F,
-                            0x00};
+    // clang-format off
+    const uint8_t data[] = {uint8_t(nRow), uint8_t(nRow >> 8), 0, 0, 0xFF, 0,
+                            uint8_t(nHeight), uint8_t(nHeight >> 8), 0, 0, 0, 0,
+                            uint8_t(bZeroHeight ? 0x60 : 0x40), 0x01, 0x0F, 0x00};
+    // clang-format on
     return "0208 " + HexOf(data, sizeof(data));
 }
 
@@ -313,7 +302,7 @@ TEST(WorksheetWriter, PicturesAsOneDrawingSplitAtTheShapes)
     const auto* pProperties = static_cast<const OfficeArtFOPTRecord*>(
         pDrawing->FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_FOPT));
     ASSERT_NE(pProperties, nullptr);
-    EXPECT_EQ(HexOf(pProperties->FindProperty(0x0104), 6), "04 41 02 00 00 00");
+    EXPECT_EQ(HexOf(pProperties->FindProperty(OfficeArtFOPTRecord::PROPERTY_PIB), 6), "04 41 02 00 00 00");
 }
 
 TEST(WorksheetWriter, AnchorsFromPixels)
@@ -324,133 +313,66 @@ TEST(WorksheetWriter, AnchorsFromPixels)
         uint16_t nColumn, nSubX, nWidth, nRow, nSubY, nHeight;
         SheetAnchor expected;
     };
+    // clang-format off
     const AnchorCase cases[] = {
+        // name, sizes set, then column, subX, width, row, subY, height, and the anchor expected
         {"default cells", [](Worksheet*) {}, 0, 0, 200, 0, 0, 100, {0, 0, 0, 0, 3, 128, 4, 256}},
         {"inside the first column", [](Worksheet*) {}, 0, 10, 20, 0, 0, 10, {0, 160, 0, 0, 0, 480, 0, 128}},
         {"ending on a column's edge", [](Worksheet*) {}, 1, 0, 64, 2, 0, 20, {1, 0, 2, 0, 1, 1024, 2, 256}},
-        {"offset larger than the cell",
-         [](Worksheet*) {},
-         0,
-         100,
-         10,
-         0,
-         30,
-         10,
-         {0, 1024, 0, 256, 1, 160, 1, 128}},
+        {"offset larger than the cell", [](Worksheet*) {},
+         0, 100, 10, 0, 30, 10, {0, 1024, 0, 256, 1, 160, 1, 128}},
         {"stored sizes on the way",
          [](Worksheet* p) {
              p->SetColumnWidth(1, 100);
              p->SetColumnWidth(3, 10);
              p->SetRowHeight(1, 40);
          },
-         0,
-         0,
-         250,
-         0,
-         0,
-         70,
-         {0, 0, 0, 0, 4, 192, 2, 128}},
+         0, 0, 250, 0, 0, 70, {0, 0, 0, 0, 4, 192, 2, 128}},
         {"zero-width first column and zero-height first row",
          [](Worksheet* p) {
              p->SetColumnWidth(0, 0);
              p->SetRowHeight(0, 0);
          },
-         0,
-         5,
-         100,
-         0,
-         5,
-         30,
-         {0, 0, 0, 0, 2, 576, 2, 128}},
+         0, 5, 100, 0, 5, 30, {0, 0, 0, 0, 2, 576, 2, 128}},
         {"hidden lines inside the picture take no room",
          [](Worksheet* p) {
              p->SetColumnWidth(1, 0);
              p->SetRowHeight(1, 0);
              p->SetRowHeight(2, 0);
          },
-         0,
-         0,
-         100,
-         0,
-         0,
-         30,
-         {0, 0, 0, 0, 2, 576, 3, 128}},
+         0, 0, 100, 0, 0, 30, {0, 0, 0, 0, 2, 576, 3, 128}},
         {"an edge on the far side of a line before hidden ones stays in that line",
          [](Worksheet* p) {
              p->SetColumnWidth(1, 0);
              p->SetRowHeight(1, 0);
          },
-         0,
-         0,
-         64,
-         0,
-         0,
-         20,
-         {0, 0, 0, 0, 0, 1024, 0, 256}},
+         0, 0, 64, 0, 0, 20, {0, 0, 0, 0, 0, 1024, 0, 256}},
         {"a zero-sized picture in a zero-sized cell",
          [](Worksheet* p) {
              p->SetColumnWidth(7, 0);
              p->SetRowHeight(9, 0);
          },
-         7,
-         0,
-         0,
-         9,
-         0,
-         0,
-         {7, 0, 9, 0, 7, 0, 9, 0}},
-        {"right edge stops at the last column",
-         [](Worksheet*) {},
-         250,
-         0,
-         65535,
-         0,
-         0,
-         1,
-         {250, 0, 0, 0, 255, 1024, 0, 13}},
-        {"bottom edge stops at the last row",
-         [](Worksheet*) {},
-         0,
-         0,
-         1,
-         65530,
-         0,
-         65535,
-         {0, 0, 65530, 0, 0, 16, 65535, 256}},
+         7, 0, 0, 9, 0, 0, {7, 0, 9, 0, 7, 0, 9, 0}},
+        {"right edge stops at the last column", [](Worksheet*) {},
+         250, 0, 65535, 0, 0, 1, {250, 0, 0, 0, 255, 1024, 0, 13}},
+        {"bottom edge stops at the last row", [](Worksheet*) {},
+         0, 0, 1, 65530, 0, 65535, {0, 0, 65530, 0, 0, 16, 65535, 256}},
         {"rows of height 0 to the end",
          [](Worksheet* p) {
              for (uint32_t r = 1; r <= Worksheet::MAX_ROW; ++r)
                  p->SetRowHeight(uint16_t(r), 0);
          },
-         0,
-         0,
-         64,
-         0,
-         0,
-         100,
-         {0, 0, 0, 0, 0, 1024, 65535, 256}},
+         0, 0, 64, 0, 0, 100, {0, 0, 0, 0, 0, 1024, 65535, 256}},
         {"a column and a row too large for the file are measured as saved (1785 and 546 px)",
          [](Worksheet* p) {
              p->SetColumnWidth(0, 4000);
              p->SetRowHeight(0, 4000);
          },
-         0,
-         2000,
-         100,
-         0,
-         2000,
-         100,
-         {0, 1024, 0, 256, 2, 576, 5, 256}},
-        {"a column right of the last",
-         [](Worksheet*) {},
-         300,
-         0,
-         32,
-         0,
-         0,
-         20,
-         {255, 0, 0, 0, 255, 512, 0, 256}},
+         0, 2000, 100, 0, 2000, 100, {0, 1024, 0, 256, 2, 576, 5, 256}},
+        {"a column right of the last", [](Worksheet*) {},
+         300, 0, 32, 0, 0, 20, {255, 0, 0, 0, 255, 512, 0, 256}},
     };
+    // clang-format on
     for (const AnchorCase& c : cases) {
         Workbook workbook;
         BiffWorksheet* pWorksheet = static_cast<BiffWorksheet*>(workbook.GetWorksheetByIndex(0));

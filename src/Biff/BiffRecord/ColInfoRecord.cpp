@@ -3,12 +3,12 @@
 #include <cstddef>
 
 #include "model/ReportAssertFailure.h"
+#include "model/WorkbookGlobals.h"
 
 namespace Ledgerkite {
 
 namespace {
 
-const uint16_t DEFAULT_CELL_XF = 15;
 const uint16_t FLAG_HIDDEN = 0x0001;
 
 }  // namespace
@@ -20,7 +20,8 @@ ColInfoRecord::ColInfoRecord(uint16_t nFirstColumn, uint16_t nLastColumn, uint16
     data.SetUint16(offsetof(DataStruct, colFirst), nFirstColumn);
     data.SetUint16(offsetof(DataStruct, colLast), nLastColumn);
     data.SetUint16(offsetof(DataStruct, coldx), nWidth);
-    data.SetUint16(offsetof(DataStruct, ixfe), DEFAULT_CELL_XF);
+    // The columns' cells take the default style, the first cell XF.
+    data.SetUint16(offsetof(DataStruct, ixfe), WorkbookGlobals::FIRST_CELL_XF_INDEX);
     if (bHidden)
         data.SetUint16(offsetof(DataStruct, flags), FLAG_HIDDEN);
 }

@@ -8,6 +8,7 @@ namespace {
 
 const uint32_t OFFSET_CXTI = 0;
 const uint32_t OFFSET_FIRST_XTI = 2;
+const uint32_t XTI_OFFSET_SUP_BOOK = 0;
 const uint32_t XTI_OFFSET_ITAB_FIRST = 2;
 const uint32_t XTI_OFFSET_ITAB_LAST = 4;
 
@@ -42,6 +43,17 @@ ExternSheetRecord::ExternSheetRecord(const BiffRecordHeader& header, Stream* pSt
 uint16_t ExternSheetRecord::GetNumXti() const
 {
     return GetDataView().GetUint16(OFFSET_CXTI);
+}
+
+uint16_t ExternSheetRecord::GetSupBookIndex(uint16_t nIndex) const
+{
+    return GetXti(nIndex).GetUint16(XTI_OFFSET_SUP_BOOK);
+}
+
+WorksheetRange ExternSheetRecord::GetWorksheetRange(uint16_t nIndex) const
+{
+    const ByteView xti = GetXti(nIndex);
+    return WorksheetRange{xti.GetUint16(XTI_OFFSET_ITAB_FIRST), xti.GetUint16(XTI_OFFSET_ITAB_LAST)};
 }
 
 ByteView ExternSheetRecord::GetXti(uint16_t nIndex) const

@@ -19,7 +19,11 @@ public:
     ExternSheetRecord(const BiffRecordHeader& header, Stream* pStream);
 
     uint16_t GetNumXti() const;
-    // The 6 bytes of XTI nIndex; nIndex must be below GetNumXti.
+    // The fields of XTI nIndex; nIndex must be below GetNumXti.
+    uint16_t GetSupBookIndex(uint16_t nIndex) const;
+    WorksheetRange GetWorksheetRange(uint16_t nIndex) const;
+
+private:
     ByteView GetXti(uint16_t nIndex) const;
 };
 

@@ -3,14 +3,15 @@
 #include <cstddef>
 
 #include "model/ReportAssertFailure.h"
+#include "model/WorkbookGlobals.h"
+#include "model/Worksheet.h"
 
 namespace Ledgerkite {
 
 namespace {
 
-const uint16_t LAST_COLUMN = 255;
-// fUnsynced (bit 6), the reserved byte 0x01 (bits 8-15) and ixfe 15 (bits 16-27).
-const uint32_t ROW_FLAGS = 0x000F0140;
+// fUnsynced (bit 6), the reserved byte 0x01 (bits 8-15) and the first cell XF as ixfe (bits 16-27).
+const uint32_t ROW_FLAGS = 0x00000140 | uint32_t(WorkbookGlobals::FIRST_CELL_XF_INDEX) << 16;
 const uint32_t FLAG_DY_ZERO = 0x00000020;
 
 }  // namespace
@@ -20,7 +21,7 @@ RowRecord::RowRecord(uint16_t nRow, uint16_t nHeight, bool bZeroHeight)
 {
     const MutableByteView data = GetMutableDataView();
     data.SetUint16(offsetof(DataStruct, rw), nRow);
-    data.SetUint16(offsetof(DataStruct, colMac), LAST_COLUMN);
+    data.SetUint16(offsetof(DataStruct, colMac), Worksheet::MAX_COLUMN);
     data.SetUint16(offsetof(DataStruct, miyRw), nHeight);
     data.SetUint32(offsetof(DataStruct, flags), bZeroHeight ? ROW_FLAGS | FLAG_DY_ZERO : ROW_FLAGS);
 }

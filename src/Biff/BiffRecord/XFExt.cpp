@@ -1,5 +1,6 @@
 #include "Biff/BiffRecord/XFExt.h"
 
+#include "model/ByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -34,6 +35,15 @@ bool IsColourEntry(uint16_t nExtType)
     return nExtType == EXT_TYPE_FILL_COLOUR || nExtType == EXT_TYPE_TEXT_COLOUR;
 }
 
+// The extension entry at the cursor, its header included, as its cb counts
+// it; empty, after the failed check, when cb runs past the data.
+ByteView ReadEntry(ByteCursor* pCursor)
+{
+    ByteCursor header = *pCursor;
+    header.Skip(ENTRY_OFFSET_CB);
+    return pCursor->ReadView(header.ReadUint16());
+}
+
 void WriteColourEntry(MutableByteView entry, uint16_t nExtType, const Color* pColour,
                       const uint8_t* pUnusedBytes)
 {
@@ -65,18 +75,16 @@ XFExt::XFExt(const BiffRecordHeader& header, Stream* pStream) : BiffRecord(heade
 {
     LK_ASSERT(m_header.nType == BiffRecord::TYPE_XF_EXT);
     LK_ASSERT(m_header.nSize >= OFFSET_FIRST_ENTRY);
-    // Every entry the colour lookups may visit must lie inside the data; each
-    // step moves at least one entry header on, so the walk ends.
+    // Every entry the colour lookups may visit must lie inside the data, and
+    // hold at least its header and, for a colour, the colour.
     const ByteView data = GetDataView();
     const uint16_t nNumEntry = data.GetUint16(OFFSET_CEXTS);
-    uint32_t nEntryOffset = OFFSET_FIRST_ENTRY;
+    ByteCursor cursor(data, OFFSET_FIRST_ENTRY);
     for (uint16_t i = 0; i < nNumEntry; ++i) {
-        LK_ASSERT(data.Holds(nEntryOffset, ENTRY_HEADER_SIZE));
-        const uint16_t nEntrySize = data.GetUint16(nEntryOffset + ENTRY_OFFSET_CB);
-        const uint16_t nExtType = data.GetUint16(nEntryOffset + ENTRY_OFFSET_EXT_TYPE);
-        LK_ASSERT(nEntrySize >= (IsColourEntry(nExtType) ? COLOUR_ENTRY_MIN_SIZE : ENTRY_HEADER_SIZE));
-        LK_ASSERT(data.Holds(nEntryOffset, nEntrySize));
-        nEntryOffset += nEntrySize;
+        LK_ASSERT(cursor.Holds(ENTRY_HEADER_SIZE));
+        const ByteView entry = ReadEntry(&cursor);
+        const uint16_t nExtType = entry.GetUint16(ENTRY_OFFSET_EXT_TYPE);
+        LK_ASSERT(entry.GetSize() >= (IsColourEntry(nExtType) ? COLOUR_ENTRY_MIN_SIZE : ENTRY_HEADER_SIZE));
     }
 }
 
@@ -99,19 +107,21 @@ const Color* XFExt::FindColour(uint16_t nExtType)
 {
     const ByteView data = GetDataView();
     const uint16_t nNumEntry = data.GetUint16(OFFSET_CEXTS);
-    uint32_t nEntryOffset = OFFSET_FIRST_ENTRY;
+    ByteCursor cursor(data, OFFSET_FIRST_ENTRY);
     for (uint16_t i = 0; i < nNumEntry; ++i) {
-        const ByteView entry = data.GetSubView(nEntryOffset, data.GetUint16(nEntryOffset + ENTRY_OFFSET_CB));
+        const ByteView entry = ReadEntry(&cursor);
         if (entry.GetUint16(ENTRY_OFFSET_EXT_TYPE) == nExtType) {
             // The first entry of the kind decides, even when it is no RGB colour.
             if (entry.GetUint16(ENTRY_OFFSET_XCLR_TYPE) != XCLR_TYPE_RGB)
                 return nullptr;
-            m_colour =
-                Color(entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE), entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE + 1),
-                      entry.GetUint8(ENTRY_OFFSET_XCLR_VALUE + 2));
+            // xclrValue holds red, green, blue and alpha, a byte each.
+            ByteCursor rgba(entry, ENTRY_OFFSET_XCLR_VALUE);
+            const uint8_t nRed = rgba.ReadUint8();
+            const uint8_t nGreen = rgba.ReadUint8();
+            const uint8_t nBlue = rgba.ReadUint8();
+            m_colour = Color(nRed, nGreen, nBlue);
             return &m_colour;
         }
-        nEntryOffset += static_cast<uint32_t>(entry.GetSize());
     }
     return nullptr;
 }

@@ -228,12 +228,26 @@ TEST(ExternSheetRecord, WritesOneXtiPerWorksheetRange)
     EXPECT_EQ(DataOf(record), Hex("02 00 00 00 00 00 00 00 00 00 00 00 02 00"));
     std::unique_ptr<ExternSheetRecord> pRead = TestSupport::WriteAndReadBack<ExternSheetRecord>(record);
     EXPECT_EQ(pRead->GetNumXti(), 2);
-    const ByteView xti = pRead->GetXti(1);
-    EXPECT_EQ(std::vector<uint8_t>(xti.GetData(), xti.GetData() + xti.GetSize()), Hex("00 00 00 00 02 00"));
-    EXPECT_TRUE(FailsCheck([&pRead] { pRead->GetXti(2); }, "nIndex < pDataStruct->cXTI"));
+    EXPECT_EQ(pRead->GetSupBookIndex(1), 0);
+    EXPECT_EQ(pRead->GetWorksheetRange(1).nFirstWorksheet, 0);
+    EXPECT_EQ(pRead->GetWorksheetRange(1).nLastWorksheet, 2);
+    EXPECT_TRUE(FailsCheck([&pRead] { pRead->GetSupBookIndex(2); }, "nIndex < pDataStruct->cXTI"));
+    EXPECT_TRUE(FailsCheck([&pRead] { pRead->GetWorksheetRange(2); }, "nIndex < pDataStruct->cXTI"));
 
     const std::vector<WorksheetRange> none;
     EXPECT_EQ(DataOf(ExternSheetRecord(&none)), Hex("00 00"));
+}
+
+TEST(ExternSheetRecord, ReadsTheFieldsOfEachXti)
+{
+    std::unique_ptr<ExternSheetRecord> pRead = ReadFromBytes<ExternSheetRecord>(
+        BiffRecord::TYPE_EXTERN_SHEET, Hex("02 00 00 00 00 00 01 00 03 00 01 00 02 00"));
+    ASSERT_EQ(pRead->GetNumXti(), 2);
+    EXPECT_EQ(pRead->GetSupBookIndex(0), 0);
+    EXPECT_EQ(pRead->GetWorksheetRange(0).nLastWorksheet, 1);
+    EXPECT_EQ(pRead->GetSupBookIndex(1), 3);
+    EXPECT_EQ(pRead->GetWorksheetRange(1).nFirstWorksheet, 1);
+    EXPECT_EQ(pRead->GetWorksheetRange(1).nLastWorksheet, 2);
 }
 
 TEST(ExternSheetRecord, WritingMoreEntriesThanFitFailsTheSizeCheck)
@@ -265,9 +279,10 @@ TEST(GlobalsRecords, AccessorsOfDamagedRecordsStayInsideTheirDataWhenChecksCarry
         ReadFromBytes<SheetRecord>(BiffRecord::TYPE_SHEET, Hex("00 00 00 00 00 00 06 00 53 68"));
     EXPECT_EQ(pSheet->GetName().substr(0, 2), "Sh");
     std::unique_ptr<ExternSheetRecord> pExternSheet =
-        ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex("03 00 00 00 01 00 02 00 00 00"));
-    EXPECT_EQ(pExternSheet->GetXti(0).GetUint16(4), 2);
-    EXPECT_EQ(pExternSheet->GetXti(1).GetSize(), 0u);
-    EXPECT_EQ(pExternSheet->GetXti(2).GetSize(), 0u);
+        ReadFromBytes<ExternSheetRecord>(BiffRecord::TYPE_EXTERN_SHEET, Hex("03 00 00 00 01 00 02 00 07 00"));
+    EXPECT_EQ(pExternSheet->GetWorksheetRange(0).nLastWorksheet, 2);
+    // An XTI cut short is read as none, not from the bytes it still has.
+    EXPECT_EQ(pExternSheet->GetSupBookIndex(1), 0);
+    EXPECT_EQ(pExternSheet->GetWorksheetRange(2).nFirstWorksheet, 0);
     EXPECT_LT(0, carryOn.GetFailedChecks());
 }

@@ -42,8 +42,9 @@ OfficeArtBlipRecord::OfficeArtBlipRecord(const PictureEntry* pPicture)
 {
     const BlipForm& form = GetWrittenForm(pPicture);
     m_header.SetVersionAndInstance(0, form.recInstance);
-    ComputeMd4(pPicture->pData, pPicture->nDataSize, m_pData);
     const MutableByteView data = GetMutableDataView();
+    // rgbUid1, the first field: the digest of the picture's own bytes.
+    ComputeMd4(pPicture->pData, pPicture->nDataSize, data.GetSubView(0, UID_SIZE).GetData());
     const ByteView stored = GetStoredBytes(pPicture);
     const uint32_t nHeaderSize = OfficeArtBlipLayout::GetHeaderSize(form, form.recInstance);
     if (form.bMetafile) {
@@ -103,7 +104,9 @@ uint32_t OfficeArtBlipRecord::GetImageOffset(uint16_t recType, uint16_t recInsta
 
 const uint8_t* OfficeArtBlipRecord::GetImageData() const
 {
-    return GetImageDataSize() == 0 ? nullptr : m_pData + GetImageOffset(GetType(), GetInstance());
+    const uint32_t nSize = GetImageDataSize();
+    return nSize == 0 ? nullptr
+                      : GetDataView().GetSubView(GetImageOffset(GetType(), GetInstance()), nSize).GetData();
 }
 
 uint32_t OfficeArtBlipRecord::GetImageDataSize() const

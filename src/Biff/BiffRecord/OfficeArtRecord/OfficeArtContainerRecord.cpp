@@ -25,16 +25,16 @@ OfficeArtContainerRecord::OfficeArtContainerRecord(const OfficeArtRecordHeader* 
 
     // A drawing split over several MSODRAWING records has containers whose
     // recLen runs past the bytes at hand: the parse ends where either ends.
-    const uint8_t* p = static_cast<const uint8_t*>(pData);
-    const uint32_t nEnd = std::min(m_header.recLen, nDataSize);
+    const ByteView data(static_cast<const uint8_t*>(pData), std::min(m_header.recLen, nDataSize));
+    const uint32_t nEnd = static_cast<uint32_t>(data.GetSize());
     // The children made so far are freed if a later one fails its check: the
     // destructor does not run for a constructor that throws.
     std::vector<std::unique_ptr<OfficeArtRecord>> children;
     uint64_t nOffset = 0;
     while (nOffset < nEnd) {
-        const uint32_t nChildOffset = static_cast<uint32_t>(nOffset);
+        const ByteView rest = data.GetSubView(nOffset, nEnd - nOffset);
         std::unique_ptr<OfficeArtRecord> pChild(
-            CreateFromData(p + nChildOffset, nEnd - nChildOffset, nDepth + 1));
+            CreateFromData(rest.GetData(), static_cast<uint32_t>(rest.GetSize()), nDepth + 1));
         // A child that cannot be made goes on in bytes not at hand (or is
         // damaged): stepping over it by its header would misread what follows.
         if (pChild == nullptr)

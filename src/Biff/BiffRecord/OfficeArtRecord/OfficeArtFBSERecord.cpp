@@ -30,7 +30,7 @@ OfficeArtFBSERecord::OfficeArtFBSERecord(const PictureEntry* pPicture)
     data.SetUint32(OFFSET_SIZE, static_cast<uint32_t>(nBlipSize));
     data.SetUint32(OFFSET_C_REF, 1);
     data.SetUint8(OFFSET_UNUSED2, form.nFbseUnused2);
-    m_pBlipRecord->Write(m_pData + FIXED_SIZE);
+    m_pBlipRecord->Write(data.GetSubView(FIXED_SIZE, nBlipSize).GetData());
 }
 
 uint64_t OfficeArtFBSERecord::GetWriteSizeOf(const PictureEntry& entry)
@@ -43,12 +43,16 @@ OfficeArtFBSERecord::OfficeArtFBSERecord(const OfficeArtRecordHeader* pHeader, c
     : OfficeArtRecord(pHeader, pData, nDataSize), m_pBlipRecord(nullptr)
 {
     LK_ASSERT(m_header.recType == OfficeArtRecord::TYPE_OFFICE_ART_FBSE);
-    if (m_nDataSize < FIXED_SIZE)
+    const ByteView data = GetDataView();
+    if (!data.Holds(0, FIXED_SIZE))
         return;
-    const uint32_t nBlipOffset = FIXED_SIZE + GetDataView().GetUint8(OFFSET_CB_NAME);
-    if (m_nDataSize < nBlipOffset)
+    // The name, cbName bytes, stands between the fixed fields and the BLIP.
+    const uint32_t nBlipOffset = FIXED_SIZE + data.GetUint8(OFFSET_CB_NAME);
+    if (!data.Holds(nBlipOffset, 0))
         return;
-    OfficeArtRecord* pEmbedded = CreateFromData(m_pData + nBlipOffset, m_nDataSize - nBlipOffset, nDepth + 1);
+    const ByteView blip = data.GetSubView(nBlipOffset, data.GetSize() - nBlipOffset);
+    OfficeArtRecord* pEmbedded =
+        CreateFromData(blip.GetData(), static_cast<uint32_t>(blip.GetSize()), nDepth + 1);
     // Only a BLIP may stand here; anything else leaves the entry without one.
     m_pBlipRecord = dynamic_cast<OfficeArtBlipRecord*>(pEmbedded);
     if (m_pBlipRecord == nullptr)

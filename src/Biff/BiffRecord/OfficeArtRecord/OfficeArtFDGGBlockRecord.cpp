@@ -1,5 +1,6 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGGBlockRecord.h"
 
+#include "model/MutableByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -7,13 +8,13 @@ namespace Ledgerkite {
 OfficeArtFDGGBlockRecord::OfficeArtFDGGBlockRecord(uint32_t nPictures)
     : OfficeArtRecord(TYPE_OFFICE_ART_FDGG_BLOCK, DATA_SIZE)
 {
-    MutableByteView data = GetMutableDataView();
-    data.SetUint32(0, 0x801);           // spidMax
-    data.SetUint32(4, 2);               // cidcl
-    data.SetUint32(8, nPictures + 1);   // cspSaved
-    data.SetUint32(12, 1);              // cdgSaved
-    data.SetUint32(16, 1);              // drawing id of the cluster
-    data.SetUint32(20, 2 * nPictures);  // cspidCur of the cluster
+    MutableByteCursor fields(GetMutableDataView());
+    fields.WriteUint32(0x801);          // spidMax
+    fields.WriteUint32(2);              // cidcl
+    fields.WriteUint32(nPictures + 1);  // cspSaved
+    fields.WriteUint32(1);              // cdgSaved
+    fields.WriteUint32(1);              // drawing id of the cluster
+    fields.WriteUint32(2 * nPictures);  // cspidCur of the cluster
 }
 
 OfficeArtFDGGBlockRecord::OfficeArtFDGGBlockRecord(const OfficeArtRecordHeader* pHeader, const void* pData,

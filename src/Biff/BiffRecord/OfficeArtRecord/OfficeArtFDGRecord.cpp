@@ -1,5 +1,6 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFDGRecord.h"
 
+#include "model/MutableByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -7,9 +8,9 @@ namespace Ledgerkite {
 OfficeArtFDGRecord::OfficeArtFDGRecord() : OfficeArtRecord(TYPE_OFFICE_ART_FDG, DATA_SIZE)
 {
     m_header.SetVersionAndInstance(0, 1);
-    MutableByteView data = GetMutableDataView();
-    data.SetUint32(0, 3);      // csp
-    data.SetUint32(4, 0x403);  // spidCur
+    MutableByteCursor fields(GetMutableDataView());
+    fields.WriteUint32(3);      // csp
+    fields.WriteUint32(0x403);  // spidCur
 }
 
 OfficeArtFDGRecord::OfficeArtFDGRecord(const OfficeArtRecordHeader* pHeader, const void* pData,

@@ -13,9 +13,16 @@ class OfficeArtFOPTRecord : public OfficeArtRecord {
 public:
     static constexpr uint32_t ENTRY_SIZE = 6;
 
-    // The property ids (opid) read and written by name.
+    // The opids of the properties a picture's shape carries.
+    static constexpr uint16_t PROPERTY_PROTECTION_BOOLEANS = 0x007F;
     // pib: the picture of a shape, as the 1-based index of its BLIP in the picture store.
     static constexpr uint16_t PROPERTY_PIB = 0x0104;
+    static constexpr uint16_t PROPERTY_BLIP_BOOLEANS = 0x013F;
+    static constexpr uint16_t PROPERTY_FILL_STYLE_BOOLEANS = 0x01BF;
+    static constexpr uint16_t PROPERTY_LINE_STYLE_BOOLEANS = 0x01FF;
+    static constexpr uint16_t PROPERTY_SHAPE_BOOLEANS = 0x033F;
+    static constexpr uint16_t PROPERTY_WZ_NAME = 0x0380;
+    static constexpr uint16_t PROPERTY_GROUP_SHAPE_BOOLEANS = 0x03BF;
 
     // An empty table.
     OfficeArtFOPTRecord();

@@ -1,5 +1,6 @@
 #include "Biff/BiffRecord/OfficeArtRecord/OfficeArtFSPRecord.h"
 
+#include "model/MutableByteCursor.h"
 #include "model/ReportAssertFailure.h"
 
 namespace Ledgerkite {
@@ -18,9 +19,9 @@ OfficeArtFSPRecord::OfficeArtFSPRecord(uint16_t shapeType, uint32_t spid, bool f
     m_header.SetVersionAndInstance(2, shapeType);
     const uint32_t nFlags = (fGroup ? FLAG_GROUP : 0) | (fPatriarch ? FLAG_PATRIARCH : 0) |
                             (fHaveAnchor ? FLAG_HAVE_ANCHOR : 0) | (fHaveSpt ? FLAG_HAVE_SPT : 0);
-    MutableByteView data = GetMutableDataView();
-    data.SetUint32(0, spid);
-    data.SetUint32(4, nFlags);
+    MutableByteCursor fields(GetMutableDataView());
+    fields.WriteUint32(spid);
+    fields.WriteUint32(nFlags);
 }
 
 OfficeArtFSPRecord::OfficeArtFSPRecord(const OfficeArtRecordHeader* pHeader, const void* pData,

@@ -156,7 +156,8 @@ OfficeArtRecord* OfficeArtRecord::CreateFromData(const uint8_t* p, uint32_t nSiz
 {
     if (nSize < OfficeArtRecordHeader::SIZE || nDepth > MAX_DEPTH)
         return nullptr;
-    const OfficeArtRecordHeader header = OfficeArtRecordHeader::Read(ByteView(p, nSize));
+    const ByteView bytes(p, nSize);
+    const OfficeArtRecordHeader header = OfficeArtRecordHeader::Read(bytes);
     const uint32_t nDataSize = nSize - OfficeArtRecordHeader::SIZE;
 
     // The first MSODRAWING of a worksheet holds only the start of its
@@ -167,7 +168,8 @@ OfficeArtRecord* OfficeArtRecord::CreateFromData(const uint8_t* p, uint32_t nSiz
         return nullptr;
     if (header.recLen < GetFixedDataSize(header))
         return nullptr;
-    return MakeRecord(&header, p + OfficeArtRecordHeader::SIZE, nDataSize, nDepth);
+    return MakeRecord(&header, bytes.GetSubView(OfficeArtRecordHeader::SIZE, nDataSize).GetData(), nDataSize,
+                      nDepth);
 }
 
 }  // namespace Ledgerkite
