@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "model/Cell.h"
 #include "model/Color.h"
 
 namespace TestSupport {
@@ -218,6 +219,25 @@ std::string ColourText(const Ledgerkite::Color* pColour)
         return "none";
     return std::to_string(pColour->GetRed()) + "," + std::to_string(pColour->GetGreen()) + "," +
            std::to_string(pColour->GetBlue());
+}
+
+std::string DescribeCell(const Ledgerkite::Cell* pCell)
+{
+    switch (pCell->GetType()) {
+    case Ledgerkite::Cell::TYPE_EMPTY:
+        return "empty";
+    case Ledgerkite::Cell::TYPE_STRING:
+        return std::string("text ") + pCell->GetString();
+    case Ledgerkite::Cell::TYPE_FLOAT: {
+        char sz[64];
+        std::snprintf(sz, sizeof(sz), "number %g", pCell->GetFloat());
+        return sz;
+    }
+    case Ledgerkite::Cell::TYPE_BOOLEAN:
+        return pCell->GetBoolean() ? "true" : "false";
+    default:
+        return std::string("formula ") + pCell->GetFormula();
+    }
 }
 
 }  // namespace TestSupport

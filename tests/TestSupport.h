@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace Ledgerkite {
+class Cell;
 class Color;
-}
+}  // namespace Ledgerkite
 
 namespace TestSupport {
 
@@ -61,5 +62,8 @@ std::string HexDigits(const std::string& sBytes);
 
 // "R,G,B" in decimal, or "none" for no colour.
 std::string ColourText(const Ledgerkite::Color* pColour);
+
+// "empty", "text abc", "number 2.5" (with %g), "true", "false" or "formula =1+2".
+std::string DescribeCell(const Ledgerkite::Cell* pCell);
 
 }  // namespace TestSupport

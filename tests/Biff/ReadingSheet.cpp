@@ -1,7 +1,5 @@
 #include "Biff/ReadingSheet.h"
 
-#include <cstdio>
-
 #include "Biff/BiffRecord/BiffRecord.h"
 #include "Biff/BiffRecord/BofRecord.h"
 #include "Biff/BiffRecord/Font.h"
@@ -12,6 +10,7 @@
 #include "Biff/RecordMemory.h"
 #include "Biff/RecordStream.h"
 #include "Biff/XlsBuilder.h"
+#include "TestSupport.h"
 #include "model/Cell.h"
 #include "model/CellImplementation.h"
 #include "model/CellTable.h"
@@ -38,25 +37,6 @@ std::string ColumnName(uint16_t nColumn)
     return nColumn < 26 ? sLast : std::string(1, static_cast<char>('A' + nColumn / 26 - 1)) + sLast;
 }
 
-std::string Describe(const Cell* pCell)
-{
-    switch (pCell->GetType()) {
-    case Cell::TYPE_EMPTY:
-        return "empty";
-    case Cell::TYPE_STRING:
-        return std::string("text ") + pCell->GetString();
-    case Cell::TYPE_FLOAT: {
-        char sz[64];
-        std::snprintf(sz, sizeof(sz), "number %g", pCell->GetFloat());
-        return sz;
-    }
-    case Cell::TYPE_BOOLEAN:
-        return pCell->GetBoolean() ? "true" : "false";
-    default:
-        return std::string("formula ") + pCell->GetFormula();
-    }
-}
-
 }  // namespace
 
 ReadingSheet::ReadingSheet(const std::vector<uint8_t>& globalsRecords)
@@ -72,7 +52,7 @@ std::vector<std::string> ReadingSheet::DescribeCells() const
     std::vector<std::string> lines;
     for (const CellTable::Item& item : m_pSheet->GetImplementation()->GetCellTable()) {
         std::string sLine = ColumnName(item.coordinate.nX) + std::to_string(item.coordinate.nY + 1) + " " +
-                            Describe(item.pCell);
+                            DescribeCell(item.pCell);
         const uint16_t nStyleIndex = item.pCell->GetImplementation()->GetStyleIndex();
         if (nStyleIndex != 0)
             sLine += " style " + std::to_string(nStyleIndex);

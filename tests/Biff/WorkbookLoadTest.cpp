@@ -85,25 +85,6 @@ std::unique_ptr<Loaded> Load(const std::vector<uint8_t>& globalsRecords,
     return pLoaded;
 }
 
-std::string Describe(const Cell* pCell)
-{
-    switch (pCell->GetType()) {
-    case Cell::TYPE_EMPTY:
-        return "empty";
-    case Cell::TYPE_STRING:
-        return std::string("text ") + pCell->GetString();
-    case Cell::TYPE_FLOAT: {
-        char sz[64];
-        std::snprintf(sz, sizeof(sz), "number %g", pCell->GetFloat());
-        return sz;
-    }
-    case Cell::TYPE_BOOLEAN:
-        return pCell->GetBoolean() ? "true" : "false";
-    default:
-        return std::string("formula ") + pCell->GetFormula();
-    }
-}
-
 bool IsNewWorkbook(const Workbook& workbook)
 {
     return workbook.GetNumWorksheet() == 1 &&
@@ -175,7 +156,7 @@ TEST(WorkbookLoad, CellRecords)
         }
         EXPECT_EQ(nNumCell, 1u);
         const Cell* pCell = pLoaded->At(c.nColumn, 0);
-        EXPECT_EQ(Describe(pCell), c.szCell);
+        EXPECT_EQ(DescribeCell(pCell), c.szCell);
         EXPECT_STREQ(pCell->GetStyle()->GetFont(), c.bSecondStyle ? "Second" : "First");
     }
 }
@@ -198,13 +179,13 @@ TEST(WorkbookLoad, RowsOfCells)
     const std::unique_ptr<Loaded> pLoaded =
         Load(TwoStyles(), {WorksheetSubstream(Concat({mulRk, mulBlank, RecordBytes(0x00BE, longMulBlank)}))});
     ASSERT_TRUE(pLoaded->bLoaded);
-    EXPECT_EQ(Describe(pLoaded->At(1, 0)), "number 2");
-    EXPECT_EQ(Describe(pLoaded->At(2, 0)), "number 3");
-    EXPECT_EQ(Describe(pLoaded->At(3, 0)), "number 4");
+    EXPECT_EQ(DescribeCell(pLoaded->At(1, 0)), "number 2");
+    EXPECT_EQ(DescribeCell(pLoaded->At(2, 0)), "number 3");
+    EXPECT_EQ(DescribeCell(pLoaded->At(3, 0)), "number 4");
     EXPECT_STREQ(pLoaded->At(2, 0)->GetStyle()->GetFont(), "First");
     EXPECT_STREQ(pLoaded->At(3, 0)->GetStyle()->GetFont(), "Second");
     for (uint16_t nColumn = 2; nColumn <= 4; ++nColumn)
-        EXPECT_EQ(Describe(pLoaded->At(nColumn, 1)), "empty");
+        EXPECT_EQ(DescribeCell(pLoaded->At(nColumn, 1)), "empty");
     EXPECT_STREQ(pLoaded->At(3, 1)->GetStyle()->GetFont(), "First");
     EXPECT_EQ(pLoaded->Sheet()->GetImplementation()->GetCellTable().GetNumCell(), 3u + 3u + 6u);
 }
@@ -255,7 +236,7 @@ TEST(WorkbookLoad, FormulasAndTheirCachedResults)
         const std::unique_ptr<Loaded> pLoaded =
             Load(supBooks, {WorksheetSubstream(c.records), WorksheetSubstream({})}, {"One", "Two"});
         ASSERT_TRUE(pLoaded->bLoaded);
-        EXPECT_EQ(Describe(pLoaded->At(0, 0)), c.szCell);
+        EXPECT_EQ(DescribeCell(pLoaded->At(0, 0)), c.szCell);
     }
 }
 
@@ -292,12 +273,12 @@ TEST(WorkbookLoad, LoneSurrogatesOfEveryTextReadAsTheReplacementCharacter)
     ASSERT_TRUE(pLoaded->bLoaded);
     EXPECT_STREQ(pLoaded->Sheet()->GetName(), "S\xEF\xBF\xBD"
                                               "1");
-    EXPECT_EQ(Describe(pLoaded->At(0, 0)), "text a\xEF\xBF\xBD");
+    EXPECT_EQ(DescribeCell(pLoaded->At(0, 0)), "text a\xEF\xBF\xBD");
     EXPECT_STREQ(pLoaded->At(0, 0)->GetStyle()->GetFont(), "F\xEF\xBF\xBDx");
-    EXPECT_EQ(Describe(pLoaded->At(0, 1)), "text \xEF\xBF\xBD"
+    EXPECT_EQ(DescribeCell(pLoaded->At(0, 1)), "text \xEF\xBF\xBD"
                                            "b");
-    EXPECT_EQ(Describe(pLoaded->At(0, 2)), "text \xEF\xBF\xBD\xEF\xBF\xBD");
-    EXPECT_EQ(Describe(pLoaded->At(0, 3)), "formula =\"A\xEF\xBF\xBD\"");
+    EXPECT_EQ(DescribeCell(pLoaded->At(0, 2)), "text \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(DescribeCell(pLoaded->At(0, 3)), "formula =\"A\xEF\xBF\xBD\"");
 }
 
 TEST(WorkbookLoad, ColumnWidthsAndRowHeights)
@@ -358,7 +339,7 @@ TEST(WorkbookLoad, EmbeddedChartRecordsAreNoCells)
     const std::unique_ptr<Loaded> pLoaded = Load(
         {}, {WorksheetSubstream(Concat({RecordBytes(0x0203, CellData(0, 0, 15, DoubleBytes(1))), chart}))});
     ASSERT_TRUE(pLoaded->bLoaded);
-    EXPECT_EQ(Describe(pLoaded->At(0, 0)), "number 1");
+    EXPECT_EQ(DescribeCell(pLoaded->At(0, 0)), "number 1");
     const WorksheetImplementation* pSheet = pLoaded->Sheet()->GetImplementation();
     EXPECT_EQ(pSheet->GetCellTable().GetNumCell(), 1u);
     EXPECT_TRUE(pSheet->GetColumnWidthMap().empty());

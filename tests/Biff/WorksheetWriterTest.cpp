@@ -302,7 +302,8 @@ TEST(WorksheetWriter, PicturesAsOneDrawingSplitAtTheShapes)
     const auto* pProperties = static_cast<const OfficeArtFOPTRecord*>(
         pDrawing->FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_FOPT));
     ASSERT_NE(pProperties, nullptr);
-    EXPECT_EQ(HexOf(pProperties->FindProperty(OfficeArtFOPTRecord::PROPERTY_PIB), 6), "04 41 02 00 00 00");
+    const ByteView pib = pProperties->FindEntry(OfficeArtFOPTRecord::PROPERTY_PIB);
+    EXPECT_EQ(HexOf(pib.GetData(), pib.GetSize()), "04 41 02 00 00 00");
 }
 
 TEST(WorksheetWriter, AnchorsFromPixels)

@@ -65,20 +65,19 @@ void ExpectAnchor(const SheetAnchor* pAnchor, uint16_t colL)
               std::vector<uint16_t>(&expected.colL, &expected.colL + 8));
 }
 
-// The entry of pib in the record's property table; NULL when there is none.
-const uint8_t* FindPib(const MsoDrawingRecord& record)
+// The entry of pib in the record's property table; empty when there is none.
+ByteView FindPib(const MsoDrawingRecord& record)
 {
     const OfficeArtFOPTRecord* pTable = record.GetPropertyTable();
-    return pTable == nullptr ? nullptr : pTable->FindProperty(0x0104);
+    return pTable == nullptr ? ByteView() : pTable->FindEntry(0x0104);
 }
 
 uint32_t BlipIdOf(const MsoDrawingRecord& record)
 {
-    const uint8_t* pEntry = FindPib(record);
-    EXPECT_NE(pEntry, nullptr);
-    if (pEntry == nullptr)
+    const ByteView entry = FindPib(record);
+    EXPECT_EQ(entry.GetSize(), OfficeArtFOPTRecord::ENTRY_SIZE);
+    if (entry.GetSize() == 0)
         return 0;
-    const ByteView entry(pEntry, 6);
     EXPECT_EQ(entry.GetUint16(0), 0x4104);
     return entry.GetUint32(2);
 }
@@ -120,7 +119,7 @@ TEST(MsoDrawingRecord, GroupShapeAloneHasNoAnchor)
     MsoDrawingRecord written(pGroupShape.get());
     const std::unique_ptr<MsoDrawingRecord> pRead = TestSupport::WriteAndReadBack<MsoDrawingRecord>(written);
     EXPECT_EQ(pRead->GetAnchor(), nullptr);
-    EXPECT_EQ(FindPib(*pRead), nullptr);
+    EXPECT_EQ(FindPib(*pRead).GetSize(), 0u);
 }
 
 TEST(MsoDrawingRecord, DataWithoutADrawingOrShapeGivesNoAnchorAndNoProperty)
@@ -137,6 +136,6 @@ TEST(MsoDrawingRecord, DataWithoutADrawingOrShapeGivesNoAnchorAndNoProperty)
         const std::unique_ptr<MsoDrawingRecord> pRead =
             TestSupport::ReadFromBytes<MsoDrawingRecord>(BiffRecord::TYPE_MSO_DRAWING, Hex(szData));
         EXPECT_EQ(pRead->GetAnchor(), nullptr);
-        EXPECT_EQ(FindPib(*pRead), nullptr);
+        EXPECT_EQ(FindPib(*pRead).GetSize(), 0u);
     }
 }

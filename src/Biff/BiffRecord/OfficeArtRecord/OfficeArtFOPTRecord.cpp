@@ -57,11 +57,6 @@ void OfficeArtFOPTRecord::AddProperty(uint16_t opid, bool fBid, bool fComplex, u
     m_header.SetVersionAndInstance(FOPT_VERSION, GetInstance() + 1);
 }
 
-const uint8_t* OfficeArtFOPTRecord::FindProperty(uint16_t opid) const
-{
-    return FindEntry(opid).GetData();
-}
-
 bool OfficeArtFOPTRecord::FindSimpleValue(uint16_t opid, uint32_t* pValue) const
 {
     const ByteView entry = FindEntry(opid);

@@ -30,17 +30,13 @@ public:
 
     // Appends a property; a complex one also appends op bytes of pComplexData.
     void AddProperty(uint16_t opid, bool fBid, bool fComplex, uint32_t op, const void* pComplexData);
-    // The 6-byte entry of the first property with that opid, pointing into the
-    // data; NULL when none of the entries held has it.
-    const uint8_t* FindProperty(uint16_t opid) const;
+    // The 6-byte entry of the first property with that opid; empty when none
+    // of the entries held has it.
+    ByteView FindEntry(uint16_t opid) const;
     // The op of the first property with that opid, when it is a simple one;
     // false when none of the entries held has the opid or its entry is complex
     // (its op then counts its complex data).
     bool FindSimpleValue(uint16_t opid, uint32_t* pValue) const;
-
-private:
-    // The entry of the first property with that opid; empty when there is none.
-    ByteView FindEntry(uint16_t opid) const;
 };
 
 }  // namespace Ledgerkite

@@ -76,8 +76,8 @@ uint32_t Walk(const OfficeArtRecord& record, uint32_t nDepth, uint32_t* pMaxDept
                pAnchor->GetColR() + pAnchor->GetDxR() + pAnchor->GetRwB() + pAnchor->GetDyB();
     if (auto pFopt = dynamic_cast<const OfficeArtFOPTRecord*>(&record)) {
         for (uint16_t opid = 0; opid < 0x400; ++opid)
-            if (const uint8_t* pEntry = pFopt->FindProperty(opid))
-                nSum = nSum + ByteView(pEntry, OfficeArtFOPTRecord::ENTRY_SIZE).GetUint32(2);
+            if (const ByteView entry = pFopt->FindEntry(opid); entry.GetSize() != 0)
+                nSum = nSum + entry.GetUint32(2);
     }
     if (auto pBlip = dynamic_cast<const OfficeArtBlipRecord*>(&record)) {
         for (uint32_t i = 0; i < pBlip->GetImageDataSize(); ++i)

@@ -98,9 +98,9 @@ TEST(OfficeArtRecordReader, ReadsBackAWrittenDrawing)
     auto pFopt =
         static_cast<OfficeArtFOPTRecord*>(drawing.FindOfficeArtRecord(OfficeArtRecord::TYPE_OFFICE_ART_FOPT));
     ASSERT_NE(pFopt, nullptr);
-    const uint8_t* pEntry = pFopt->FindProperty(0x0104);
-    ASSERT_NE(pEntry, nullptr);
-    EXPECT_EQ(ByteView(pEntry, 6).GetUint32(2), 1u);
+    const ByteView entry = pFopt->FindEntry(0x0104);
+    ASSERT_EQ(entry.GetSize(), OfficeArtFOPTRecord::ENTRY_SIZE);
+    EXPECT_EQ(entry.GetUint32(2), 1u);
 }
 
 TEST(OfficeArtRecordReader, FactoryMakesWhatTheBytesHold)

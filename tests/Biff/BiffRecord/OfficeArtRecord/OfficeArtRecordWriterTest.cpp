@@ -138,14 +138,13 @@ TEST(OfficeArtRecordWriter, PropertiesAreFoundByOpid)
     fopt.AddProperty(0x0380, true, true, sizeof(name), name);
     fopt.AddProperty(0x0104, true, false, 2, nullptr);
 
-    const uint8_t* pEntry = fopt.FindProperty(0x0104);
-    ASSERT_NE(pEntry, nullptr);
-    ByteView entry(pEntry, OfficeArtFOPTRecord::ENTRY_SIZE);
+    const ByteView entry = fopt.FindEntry(0x0104);
+    ASSERT_EQ(entry.GetSize(), OfficeArtFOPTRecord::ENTRY_SIZE);
     EXPECT_EQ(entry.GetUint16(0), 0x4104);
     EXPECT_EQ(entry.GetUint32(2), 2u);
     EXPECT_EQ(fopt.GetInstance(), 3);
     EXPECT_EQ(fopt.GetHeader().recLen, 3 * 6 + 20u);
-    EXPECT_EQ(fopt.FindProperty(0x0105), nullptr);
+    EXPECT_EQ(fopt.FindEntry(0x0105).GetSize(), 0u);
 }
 
 TEST(OfficeArtRecordWriter, PropertyChecksComeBeforeAnyChange)
