@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Biff/HiddenLinesWorkbook.h"
 #include "OracleTools.h"
 #include "TestSupport.h"
 #include "model/Cell.h"
@@ -291,17 +292,9 @@ const std::string& HiddenLines()
     static const std::string sPath = [] {
         const std::string sFile = TestSupport::TemporaryPath("hidden-lines.xls");
         Workbook workbook;
-        Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
-        workbook.CreateWorksheet()->SetRowHeight(0, 0);
-        workbook.CreateWorksheet()->GetCell(1, 1)->SetFloat(2);
-        pFirst->SetColumnWidth(2, 0);
-        pFirst->SetColumnWidth(3, 0);
-        pFirst->SetColumnWidth(5, 100);
-        pFirst->SetRowHeight(1, 0);
-        pFirst->SetRowHeight(4, 0);
-        pFirst->SetRowHeight(6, 30);
-        pFirst->GetCell(0, 4)->SetFloat(4);
-        AddPicture(pFirst, ImageFixtures::MakePng(200, 100), "hidden-lines.png");
+        TestSupport::AddHiddenLines(workbook);
+        workbook.GetWorksheetByIndex(2)->GetCell(1, 1)->SetFloat(2);
+        AddPicture(workbook.GetWorksheetByIndex(0), ImageFixtures::MakePng(200, 100), "hidden-lines.png");
         EXPECT_TRUE(workbook.Save(sFile.c_str()));
         return sFile;
     }();

@@ -17,6 +17,7 @@
 #include "Biff/BiffRecordList.h"
 #include "Biff/BiffWorkbookGlobals.h"
 #include "Biff/BiffWorksheet.h"
+#include "Biff/HiddenLinesWorkbook.h"
 #include "TestSupport.h"
 #include "model/Cell.h"
 #include "model/Color.h"
@@ -371,16 +372,8 @@ TEST(Save, PicturesEnterTheDrawingGroupOncePerSave)
 TEST(Save, OneSelectedWorksheetAndHiddenLinesAsXlrdReadsThem)
 {
     Workbook workbook;
+    TestSupport::AddHiddenLines(workbook);
     Worksheet* pFirst = workbook.GetWorksheetByIndex(0);
-    workbook.CreateWorksheet()->SetRowHeight(0, 0);
-    workbook.CreateWorksheet();
-    pFirst->SetColumnWidth(2, 0);
-    pFirst->SetColumnWidth(3, 0);
-    pFirst->SetColumnWidth(5, 100);
-    pFirst->SetRowHeight(1, 0);
-    pFirst->SetRowHeight(4, 0);
-    pFirst->SetRowHeight(6, 30);
-    pFirst->GetCell(0, 4)->SetFloat(4);
     ASSERT_NE(pFirst->CreatePicture(WritePicture("hidden.png", ImageFixtures::MakePng(200, 100)).c_str()),
               nullptr);
 
