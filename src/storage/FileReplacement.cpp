@@ -19,6 +19,9 @@ const int MAX_LINK_DEPTH = 40;
 const int MAX_NAME_ATTEMPT = 64;
 // As a plain open for writing creates a file: the umask applies.
 const mode_t NEW_FILE_MODE = 0666;
+// A file that replaces another is private until it has that file's owner and
+// mode: nobody may open it meanwhile and keep reading what a 0600 file gets.
+const mode_t REPLACEMENT_FILE_MODE = 0600;
 const mode_t MODE_BITS = 07777;
 
 std::string DirectoryOf(const std::string& sPath)
@@ -59,6 +62,21 @@ std::string FollowLinks(const std::string& sPath)
         sTarget = sLink[0] == '/' ? sLink : DirectoryOf(sTarget) + "/" + sLink;
     }
     return sTarget;
+}
+
+// A mount point (a file bind-mounted over another) cannot be renamed over.
+bool IsMountPoint(const std::string& sPath)
+{
+    struct statx status;
+    if (statx(AT_FDCWD, sPath.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &status) != 0)
+        return false;
+    return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
+bool IsSameFile(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 // A path that can name a new file: not empty, not ending in a directory's slash.
@@ -117,14 +135,19 @@ FileReplacement::~FileReplacement()
 FILE* FileReplacement::Open()
 {
     m_sTargetPath = FollowLinks(m_sPath);
+    // What the kernel reaches through the path, which the link texts do not
+    // always name: /proc/self/fd/N stands for a pipe or a deleted file.
+    struct stat reached;
+    const bool bReached = stat(m_sPath.c_str(), &reached) == 0;
     struct stat status;
     if (lstat(m_sTargetPath.c_str(), &status) != 0) {
         // What cannot be looked at is opened as it is, and most likely refused.
-        if (errno != ENOENT || !NamesFile(m_sTargetPath))
+        if (errno != ENOENT || !NamesFile(m_sTargetPath) || bReached)
             return OpenInPlace();
         return OpenTemporary(nullptr);
     }
-    if (!S_ISREG(status.st_mode) || status.st_nlink > 1)
+    if (!bReached || !IsSameFile(reached, status) || !S_ISREG(status.st_mode) || status.st_nlink > 1 ||
+        IsMountPoint(m_sTargetPath))
         return OpenInPlace();
     if (!MayWrite(m_sTargetPath))
         return nullptr;
@@ -144,8 +167,8 @@ FILE* FileReplacement::OpenTemporary(const struct stat* pReplaced)
     int nFileDescriptor = -1;
     for (int i = 0; i < MAX_NAME_ATTEMPT && nFileDescriptor < 0; ++i) {
         const std::string sTemporaryPath = sDirectory + MakeTemporaryName(random);
-        nFileDescriptor =
-            open(sTemporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        nFileDescriptor = open(sTemporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                               pReplaced == nullptr ? NEW_FILE_MODE : REPLACEMENT_FILE_MODE);
         if (nFileDescriptor >= 0)
             m_sTemporaryPath = sTemporaryPath;
         else if (errno == EACCES || errno == EPERM)

@@ -13,9 +13,11 @@ namespace Ledgerkite {
 // they are all on disk. A symbolic link keeps pointing where it did; the
 // file it names is the one replaced, or created when there is none. Where a
 // rename would change what the path is (a device, a FIFO, a file with
-// several hard links, a file whose owner the new file cannot take) or where
-// the directory refuses a new file, the bytes are written in place, as
-// opening the path for writing does.
+// several hard links, a file whose owner the new file cannot take, a mount
+// point, a descriptor's link under /proc) or where the directory refuses a
+// new file, the bytes are written in place, as opening the path for writing
+// does. Until it takes the old file's place the new file is private to its
+// owner.
 class FileReplacement {
 public:
     explicit FileReplacement(const char* szPath);

@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -7,6 +9,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,6 +176,55 @@ TEST_F(FileReplacementTest, HardLinksAndFifosAreWrittenInPlace)
     EXPECT_EQ(received, bytes);
     EXPECT_TRUE(S_ISFIFO(Status(PathOf("fifo")).st_mode));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"book.xls", "fifo", "second-name.xls"}));
+}
+
+// A descriptor's link under /proc names no path a rename could replace: its
+// text is "pipe:[N]" for a pipe and "PATH (deleted)" for a removed file.
+TEST_F(FileReplacementTest, DescriptorLinksAreWrittenInPlace)
+{
+    const std::vector<uint8_t> bytes = NewBytes(70000);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    std::vector<uint8_t> received;
+    std::thread reader([&] {
+        std::vector<uint8_t> buffer(4096);
+        for (ssize_t nRead; (nRead = read(pipeFds[0], buffer.data(), buffer.size())) > 0;)
+            received.insert(received.end(), buffer.begin(), buffer.begin() + nRead);
+    });
+    const bool bPipeWritten = Replace("/proc/self/fd/" + std::to_string(pipeFds[1]), bytes);
+    close(pipeFds[1]);
+    reader.join();
+    close(pipeFds[0]);
+    EXPECT_TRUE(bPipeWritten);
+    EXPECT_EQ(received, bytes);
+
+    const int nRemovedFile = open(PathOf("open.xls").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(nRemovedFile, 0);
+    ASSERT_EQ(unlink(PathOf("open.xls").c_str()), 0);
+    EXPECT_TRUE(Replace("/proc/self/fd/" + std::to_string(nRemovedFile), bytes));
+    struct stat status = {};
+    ASSERT_EQ(fstat(nRemovedFile, &status), 0);
+    EXPECT_EQ(size_t(status.st_size), bytes.size());
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+    close(nRemovedFile);
+}
+
+// A file bind-mounted over another cannot be renamed over: it is written in
+// place, and the file mounted there gets the bytes.
+TEST_F(FileReplacementTest, BindMountedFileIsWrittenInPlace)
+{
+    WriteOld("source.xls", 0644);
+    WriteOld("mounted.xls", 0644);
+    if (mount(PathOf("source.xls").c_str(), PathOf("mounted.xls").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no bind mount here: " << std::strerror(errno);
+    const std::vector<uint8_t> bytes = NewBytes(70000);
+    const bool bWritten = Replace(PathOf("mounted.xls"), bytes);
+    const std::vector<std::string> entries = Entries();
+    ASSERT_EQ(umount(PathOf("mounted.xls").c_str()), 0);
+    EXPECT_TRUE(bWritten);
+    EXPECT_EQ(TestSupport::ReadFile(PathOf("source.xls")), bytes);
+    EXPECT_EQ(TestSupport::ReadFile(PathOf("mounted.xls")), OLD_BYTES);
+    EXPECT_EQ(entries, (std::vector<std::string>{"mounted.xls", "source.xls"}));
 }
 
 TEST_F(FileReplacementTest, PathsThatCannotBeWrittenGiveFalse)
